@@ -1,0 +1,12 @@
+#include "errors.h"
+
+namespace kuflomat {
+
+std::string exceptionReportText(const std::string& message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
+        return message + ".";
+    return message;
+}
+
+}  // namespace kuflomat

@@ -1,0 +1,49 @@
+// The premises dialog: expanding the shop and hiring the guards.
+#include "game.h"
+
+#include "money.h"
+
+namespace kuflomat {
+namespace {
+constexpr long double kExpansionPrice = 4000;
+constexpr int kSecondStagePopularity = 25;
+constexpr int kThirdStagePopularity = 18;
+}  // namespace
+
+void Game::LokalButton1Click()
+{
+    handlerEntry([&] {
+        // 1.
+        lokal.stage = lokal.stage + 1;
+        // 2.
+        if (lokal.stage == 2) {
+            lokal.sklep1Visible = false;
+            lokal.sklep2Visible = true;
+            lokal.sklep3Visible = false;
+            main.fame.add(kSecondStagePopularity);
+        }
+        // 3.
+        if (lokal.stage == 3) {
+            lokal.sklep2Visible = false;
+            lokal.sklep3Visible = true;
+            main.fame.add(kThirdStagePopularity);
+        }
+        // 4., on every press.
+        main.cash = moneyStep(main.cash, -kExpansionPrice);
+        // 5.
+        ShowCash();
+    });
+}
+
+void Game::LokalButton2Click()
+{
+    // Paid by the day tick, 100 zł a day.
+    handlerEntry([&] { main.security = 1; });
+}
+
+void Game::LokalButton3Click()
+{
+    handlerEntry([&] { main.security = 0; });
+}
+
+}  // namespace kuflomat

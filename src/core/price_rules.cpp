@@ -1,0 +1,91 @@
+// The price rules: the average price, the over-price warnings, the cheap-price bonuses and their
+// re-arming by the player's changes.
+#include "game.h"
+
+#include "messages.h"
+#include "money.h"
+
+namespace kuflomat {
+namespace {
+constexpr long double kOneThirteenth = 1.0L / 13;
+}
+
+void Game::setPriceText(int field, const std::string& text)
+{
+    main.prices.at(field - 1) = text;
+    EditChange(field);
+}
+
+void Game::EditChange(int /*field*/)
+{
+    // Edit1Change .. Edit13Change are all alike.
+    handlerEntry([&] {
+        RearmCheapBonus();
+        RearmBargainBonus();
+    });
+}
+
+void Game::EvaluatePrices()
+{
+    // 1. The sum, left to right, in extended precision.
+    long double sum = 0;
+    for (int field = 1; field <= kBeerCount; ++field)
+        sum += price(field);
+    // 2. The mean, stored as a float twice over.
+    main.avgPrice = storeMoney(sum);
+    main.avgPrice = storeMoney(main.avgPrice * kOneThirteenth);
+    // 3. Over-4 warning.
+    if (main.warnedAbove4 == 0 && somePriceAbove(4)) {
+        message(kOverFourWarning);
+        main.fame.add(-3);
+        main.warnedAbove4 = 1;
+    }
+    // 4. Over-10 warning.
+    if (main.warnedAbove10 == 0 && somePriceAbove(10)) {
+        message(kOverTenWarning);
+        main.fame.add(-10);
+        main.warnedAbove10 = 1;
+    }
+    // 5., 6.
+    CheckCheapPrices();
+    CheckBargainPrices();
+}
+
+void Game::CheckCheapPrices()
+{
+    if (main.cheapBonusUsed == 0 && somePriceBelow(4)) {
+        main.fame.add(+1);
+        main.cheapBonusUsed = 1;
+    }
+}
+
+void Game::CheckBargainPrices()
+{
+    if (main.bargainBonusUsed != 0)
+        return;
+    if (everyPriceBelow(2)) {
+        // The reward for a whole price list below 2, in place of the +2.
+        message(kAllBargainReward);
+        main.fame.add(+5);
+        main.bargainBonusUsed = 1;
+    } else if (somePriceBelow(2)) {
+        main.fame.add(+2);
+        main.bargainBonusUsed = 1;
+    }
+}
+
+void Game::RearmCheapBonus()
+{
+    if (somePriceBelow(4))
+        main.cheapBonusUsed = 0;
+}
+
+void Game::RearmBargainBonus()
+{
+    if (somePriceBelow(2)) {
+        main.bargainBonusUsed = 0;
+        main.cheapBonusUsed = 1;
+    }
+}
+
+}  // namespace kuflomat
