@@ -1,0 +1,45 @@
+// Application services: the default exception report at every event entry, the end request,
+// beep, opening a web address, the hint delay and the locale's decimal separator.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <functional>
+
+namespace toolkit {
+
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+
+    // Exceptions never cross Qt's event loop: what escapes an event handler is shown in the
+    // default exception report, and the program goes on.
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The default exception report: the message plus "." when its last character sorts after ".",
+// the application's title as caption, the stop icon.
+void showExceptionReport(const QString& message);
+
+// Ends the application once control is back in its main event loop (exit code 0); every running
+// nested loop returns, and windows stay as they are.
+void requestEnd();
+
+// The system's default sound.
+void beep();
+
+// Asks the system to open a web address in the default browser; the result is not examined.
+void openUrl(const QString& url);
+
+// How long the mouse must rest on a control before its hint appears.
+void setHintDelay(int milliseconds);
+
+// The locale's decimal separator, "." if the locale has none.
+QString decimalSeparator();
+
+// Calls `onChange` with the new separator whenever the system announces new locale settings.
+void watchDecimalSeparator(std::function<void(const QString&)> onChange);
+
+}  // namespace toolkit
