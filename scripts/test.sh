@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Every test, headless: unit tests, scenarios, window tests (offscreen, or a private Xvfb through
+# xvfb-run -a where a test needs a real X server), and the checks of the installed files.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure -j "$(nproc)"
