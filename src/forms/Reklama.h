@@ -1,0 +1,24 @@
+// The advertising dialog: six campaigns bought for popularity, and the switch for selling beer
+// to minors, paid on OK.
+#pragma once
+
+#include "dialog.h"
+
+class QCheckBox;
+namespace kuflomat { class Game; }
+
+class TReklamaForm : public toolkit::Dialog {
+public:
+    TReklamaForm(QWidget* mainWindow, kuflomat::Game& game);
+
+    // Shows the switch as the game holds it: a police catch unchecks it, also while this is open.
+    void refresh();
+
+private:
+    void Button1Click();
+
+    kuflomat::Game& game_;
+    QCheckBox* CheckBox1 = nullptr;
+};
+
+extern TReklamaForm* ReklamaForm;
