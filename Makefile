@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: all setup run test
+.PHONY: all setup run test fuzz
 
 all: setup
 
@@ -11,3 +11,7 @@ run: setup
 
 test: setup
 	@bash scripts/test.sh
+
+# Each fuzz target for a bounded time (FUZZ_SECONDS, 60 unless set).
+fuzz: setup
+	@bash scripts/fuzz.sh

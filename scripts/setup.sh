@@ -11,6 +11,7 @@ packages=(
   xvfb xauth
   fonts-liberation2 fonts-paratype
   desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )
 
 missing=()
