@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: all setup run test fuzz
+.PHONY: all setup run test fuzz test-sanitize
 
 all: setup
 
@@ -15,3 +15,7 @@ test: setup
 # Each fuzz target for a bounded time (FUZZ_SECONDS, 60 unless set).
 fuzz: setup
 	@bash scripts/fuzz.sh
+
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: setup
+	@bash scripts/sanitize.sh
