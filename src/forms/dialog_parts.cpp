@@ -51,7 +51,7 @@ QLabel* label(QWidget* parent, const char* name, QPoint position, const QString&
     auto* result = new QLabel(text, parent);
     result->setObjectName(name);
     result->setTextFormat(Qt::PlainText);
-    // No margins of its own, so the text starts at the design's position.
+    // No margins of its own, so the text starts exactly where the label is placed.
     result->setContentsMargins(0, 0, 0, 0);
     result->setIndent(0);
     result->move(position);

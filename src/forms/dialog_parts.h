@@ -1,4 +1,4 @@
-// The controls the game's dialogs are built from, placed at the pixel positions of their designs.
+// The controls the game's dialogs are built from, each placed at its pixel position in the window.
 #pragma once
 
 #include <QFont>
@@ -25,7 +25,7 @@ QFrame* headerPanel(QWidget* parent, const char* name, QRect geometry);
 // The rest of the window, in the button face colour; a raised panel.
 QFrame* bodyPanel(QWidget* parent, const char* name, QRect geometry);
 
-// A label whose width follows its text, like an auto-sized label of the design.
+// A label whose width follows its text.
 QLabel* label(QWidget* parent, const char* name, QPoint position, const QString& text);
 QLabel* label(QWidget* parent, const char* name, QPoint position, const QString& text,
               const QFont& font);

@@ -130,10 +130,10 @@ class DialogsTest : public QObject {
 private slots:
     void initTestCase() { toolkit::installFontSubstitutions(); }
 
-    void windowMatchesDesign_data();
-    void windowMatchesDesign();
-    void controlMatchesDesign_data();
-    void controlMatchesDesign();
+    void windowMatchesLayout_data();
+    void windowMatchesLayout();
+    void controlMatchesLayout_data();
+    void controlMatchesLayout();
 
     void campaignChargesAndRaisesPopularity_data();
     void campaignChargesAndRaisesPopularity();
@@ -162,7 +162,7 @@ private slots:
 
 // --- Layout -------------------------------------------------------------------------------
 
-void DialogsTest::windowMatchesDesign_data()
+void DialogsTest::windowMatchesLayout_data()
 {
     QTest::addColumn<Which>("which");
     QTest::addColumn<QString>("caption");
@@ -175,7 +175,7 @@ void DialogsTest::windowMatchesDesign_data()
     QTest::newRow("Lokal") << Which::Lokal << "Lokal" << QSize(645, 420);
 }
 
-void DialogsTest::windowMatchesDesign()
+void DialogsTest::windowMatchesLayout()
 {
     QFETCH(Which, which);
     QFETCH(QString, caption);
@@ -190,7 +190,7 @@ void DialogsTest::windowMatchesDesign()
 
 // A control's place in the dialog's client area (labels: only the top left, their width follows
 // the text), its text, and the face and height of its font.
-void DialogsTest::controlMatchesDesign_data()
+void DialogsTest::controlMatchesLayout_data()
 {
     QTest::addColumn<Which>("which");
     QTest::addColumn<QString>("name");
@@ -250,7 +250,7 @@ void DialogsTest::controlMatchesDesign_data()
     QTest::newRow("About OK") << Which::About << "Button1" << QRect(416, 216, 75, 25) << "OK" << sans << 11 << false;
 }
 
-void DialogsTest::controlMatchesDesign()
+void DialogsTest::controlMatchesLayout()
 {
     QFETCH(Which, which);
     QFETCH(QString, name);
