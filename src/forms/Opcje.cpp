@@ -39,10 +39,8 @@ TOpcjeForm::TOpcjeForm(QWidget* mainWindow, kuflomat::Game& game)
 
     forms::label(panel2, "Label4", {197, 28}, "Wolno", text);
 
-    CheckBox1 = new QCheckBox("Pokazuj zdjęcie na głównym ekranie", panel2);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setGeometry(16, 72, 209, 17);
-    CheckBox1->setFont(text);
+    CheckBox1 = forms::checkBox(panel2, "CheckBox1", {16, 72, 209, 17},
+                                "Pokazuj zdjęcie na głównym ekranie", text);
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) {
         game_.opcje.showPicture = checked;
     });

@@ -71,9 +71,8 @@ TReklamaForm::TReklamaForm(QWidget* mainWindow, kuflomat::Game& game)
     groupBox2->setGeometry(72, 184, 273, 57);
     groupBox2->setFont(forms::textFont(13));
 
-    CheckBox1 = new QCheckBox("Sprzedawaj piwo niepełnoletnim :]", groupBox2);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setGeometry(16, 24, 185, 17);
+    CheckBox1 = forms::checkBox(groupBox2, "CheckBox1", {16, 24, 185, 17},
+                                "Sprzedawaj piwo niepełnoletnim :]");
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) {
         game_.reklama.sellToMinors = checked;
     });

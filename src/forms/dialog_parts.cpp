@@ -2,10 +2,13 @@
 
 #include "fonts.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace forms {
 
@@ -72,6 +75,23 @@ QPushButton* button(QWidget* parent, const char* name, QRect geometry, const QSt
 {
     auto* result = new QPushButton(text, parent);
     result->setObjectName(name);
+    result->setGeometry(geometry);
+    return result;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, QRect geometry, const QString& text)
+{
+    return checkBox(parent, name, geometry, text, parent->font());
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, QRect geometry, const QString& text,
+                    const QFont& font)
+{
+    auto* result = new QCheckBox(text, parent);
+    result->setObjectName(name);
+    if (font != parent->font())
+        result->setFont(font);
+    geometry.setWidth(std::max(geometry.width(), result->sizeHint().width()));
     result->setGeometry(geometry);
     return result;
 }

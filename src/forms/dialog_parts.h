@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -30,6 +31,11 @@ QLabel* label(QWidget* parent, const char* name, QPoint position, const QString&
 QLabel* label(QWidget* parent, const char* name, QPoint position, const QString& text,
               const QFont& font);
 QPushButton* button(QWidget* parent, const char* name, QRect geometry, const QString& text);
+// A check box at its place, widened when its text would not fit: the free faces run a little
+// wider than the ones the layouts were drawn with.
+QCheckBox* checkBox(QWidget* parent, const char* name, QRect geometry, const QString& text);
+QCheckBox* checkBox(QWidget* parent, const char* name, QRect geometry, const QString& text,
+                    const QFont& font);
 
 // A bevel drawn as one etched line along one edge of its rectangle.
 enum class Edge { Left, Top, Bottom };

@@ -269,6 +269,8 @@ void DialogsTest::controlMatchesLayout()
     else
         QCOMPARE(actual, geometry);
     QCOMPARE(textOf(control), text);
+    if (auto* box = qobject_cast<QCheckBox*>(control))
+        QVERIFY2(box->width() >= box->sizeHint().width(), "its text is cut off");
     const QFontInfo font(control->font());
     QCOMPARE(font.family(), face);
     QCOMPARE(font.pixelSize(), pixelHeight);
