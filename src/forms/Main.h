@@ -1,0 +1,57 @@
+// The main window: the player's cash, popularity and day, the 13 price fields, the menu and
+// buttons that open the dialogs, and the three timers that drive the game.
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+#include "assortment.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kuflomat {
+class Game;
+}
+namespace toolkit {
+class Gauge;
+class ReentrantTimer;
+}
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(kuflomat::Game& game, QWidget* parent = nullptr);
+
+    // Shows the state the game holds.
+    void refresh();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls(QWidget* client);
+    void createMenu();
+    void setTabOrder();
+
+    kuflomat::Game& game;
+
+    QLabel* lKasa = nullptr;
+    QLabel* lDnie = nullptr;
+    toolkit::Gauge* fame = nullptr;
+    std::array<QLineEdit*, kuflomat::kBeerCount> edits{};
+    QLabel* Image1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+
+    toolkit::ReentrantTimer* Timer1 = nullptr;
+    toolkit::ReentrantTimer* Timer2 = nullptr;
+    toolkit::ReentrantTimer* Timer3 = nullptr;
+};
+
+extern TMainForm* MainForm;
