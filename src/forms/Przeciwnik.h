@@ -1,0 +1,33 @@
+// The rival window: Drabuł's cash and popularity, and the one-second timer that pays the rival's
+// earnings whether the window is shown or not.
+#pragma once
+
+#include "dialog.h"
+
+class QLabel;
+
+namespace kuflomat {
+class Game;
+}
+namespace toolkit {
+class Gauge;
+class ReentrantTimer;
+}
+
+class TPrzeciwnikForm : public toolkit::Dialog {
+    Q_OBJECT
+public:
+    TPrzeciwnikForm(QWidget* mainWindow, kuflomat::Game& game);
+
+    // Shows the rival's state as the game holds it.
+    void refresh();
+
+private:
+    kuflomat::Game& game;
+
+    QLabel* lKasa_drabul = nullptr;
+    toolkit::Gauge* popularnosc_drabul = nullptr;
+    toolkit::ReentrantTimer* Timer1 = nullptr;
+};
+
+extern TPrzeciwnikForm* PrzeciwnikForm;
