@@ -1,0 +1,299 @@
+#include "commands.h"
+
+#include "decimal.h"
+#include "errors.h"
+#include "messages.h"
+
+#include <charconv>
+#include <limits>
+#include <map>
+
+namespace scenario {
+namespace {
+
+struct Grammar {
+    Verb verb;
+    std::size_t minArguments;
+    std::size_t maxArguments;
+};
+
+const std::map<std::string, Grammar>& grammar()
+{
+    constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
+    static const std::map<std::string, Grammar> table = {
+        {"separator", {Verb::Separator, 1, 1}},
+        {"clock", {Verb::Clock, 1, 1}},
+        {"set", {Verb::Set, 2, 2}},
+        {"roll", {Verb::Roll, 1, kAny}},
+        {"repeat", {Verb::Repeat, 2, kAny}},
+        {"type", {Verb::Type, 2, 2}},
+        {"click", {Verb::Click, 1, 1}},
+        {"check", {Verb::Check, 2, 2}},
+        {"slide", {Verb::Slide, 2, 2}},
+        {"closebox", {Verb::CloseBox, 1, 1}},
+        {"tick", {Verb::Tick, 1, 1}},
+        {"advance", {Verb::Advance, 1, 1}},
+        {"box", {Verb::Box, 1, 3}},
+        {"ok", {Verb::Ok, 0, 0}},
+        {"autook", {Verb::AutoOk, 1, 1}},
+        {"expect", {Verb::Expect, 2, 2}},
+    };
+    return table;
+}
+
+std::size_t countUtf8Characters(const std::string& text)
+{
+    std::size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) >> 6) != 0x2)
+            ++count;
+    return count;
+}
+
+class Parser {
+public:
+    Command parse(int line, const std::vector<std::string>& words);
+
+private:
+    [[noreturn]] void reject(const std::string& message) const { throw ScriptError{line_, message}; }
+    std::int64_t integer(const std::string& word, std::int64_t min, std::int64_t max) const;
+    bool onOff(const std::string& word) const;
+    std::string expectedText(const ReadableValue& value, const std::string& word) const;
+    long double moneyNumber(const std::string& word) const;
+
+    int line_ = 0;
+    // Followed through the file, so that money given to `set` can be read with the separator of
+    // its moment.
+    std::string separator_ = ",";
+};
+
+std::int64_t Parser::integer(const std::string& word, std::int64_t min, std::int64_t max) const
+{
+    std::int64_t value = 0;
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    if (word.empty() || error != std::errc() || stop != end)
+        reject("bad number " + quoted(word));
+    if (value < min || value > max)
+        reject("number " + word + " out of range " + std::to_string(min) + ".." + std::to_string(max));
+    return value;
+}
+
+bool Parser::onOff(const std::string& word) const
+{
+    if (word != "on" && word != "off")
+        reject("expected on or off, found " + quoted(word));
+    return word == "on";
+}
+
+long double Parser::moneyNumber(const std::string& word) const
+{
+    for (const std::string& separator : {separator_, std::string(".")}) {
+        try {
+            return kuflomat::textToFloat(word, separator);
+        } catch (const kuflomat::ConvertError&) {
+        }
+    }
+    reject("bad number " + quoted(word));
+}
+
+std::string Parser::expectedText(const ReadableValue& value, const std::string& word) const
+{
+    switch (value.kind) {
+    case ValueKind::Integer:
+        return std::to_string(integer(word, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()));
+    case ValueKind::YesNo:
+        if (word != "yes" && word != "no")
+            reject("expected yes or no, found " + quoted(word));
+        return word;
+    case ValueKind::Money:
+    case ValueKind::Text:
+        return word;
+    }
+    return word;
+}
+
+Command Parser::parse(int line, const std::vector<std::string>& words)
+{
+    line_ = line;
+    const auto found = grammar().find(words.front());
+    if (found == grammar().end())
+        reject("unknown command " + quoted(words.front()));
+    const Grammar& rule = found->second;
+    const std::vector<std::string> args(words.begin() + 1, words.end());
+    if (args.size() < rule.minArguments || args.size() > rule.maxArguments) {
+        const std::string wanted = rule.minArguments == rule.maxArguments ? std::to_string(rule.minArguments)
+                                   : rule.maxArguments == std::numeric_limits<std::size_t>::max()
+                                       ? "at least " + std::to_string(rule.minArguments)
+                                       : std::to_string(rule.minArguments) + " to " + std::to_string(rule.maxArguments);
+        reject(words.front() + " takes " + wanted + " argument(s), found " + std::to_string(args.size()));
+    }
+
+    Command c;
+    c.line = line;
+    c.verb = rule.verb;
+    auto unknownName = [&](const std::string& name) { reject("unknown name " + quoted(name) + " for " + words.front()); };
+    switch (rule.verb) {
+    case Verb::Separator:
+        if (countUtf8Characters(args[0]) != 1)
+            reject("the separator is one character, found " + quoted(args[0]));
+        c.text = args[0];
+        separator_ = args[0];
+        break;
+    case Verb::Clock:
+        c.number = integer(args[0], 0, std::numeric_limits<std::int64_t>::max() / 2);
+        break;
+    case Verb::Set:
+        c.name = args[0];
+        c.settable = settableNamed(args[0]);
+        if (c.settable == nullptr)
+            unknownName(args[0]);
+        switch (c.settable->kind) {
+        case ValueKind::Money:
+            c.value = moneyNumber(args[1]);
+            break;
+        case ValueKind::Integer:
+            c.value = static_cast<long double>(integer(args[1], std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+            break;
+        case ValueKind::YesNo:
+            if (args[1] != "yes" && args[1] != "no")
+                reject("expected yes or no, found " + quoted(args[1]));
+            c.value = args[1] == "yes" ? 1 : 0;
+            break;
+        case ValueKind::Text:
+            break;
+        }
+        break;
+    case Verb::Roll:
+        for (const std::string& r : args)
+            c.rolls.push_back(static_cast<std::int32_t>(integer(r, 0, std::numeric_limits<std::int32_t>::max())));
+        break;
+    case Verb::Repeat: {
+        c.number = integer(args[0], 0, std::numeric_limits<std::int32_t>::max());
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        auto repeated = std::make_shared<Command>(parse(line, rest));
+        line_ = line;
+        if (repeated->verb == Verb::Box || repeated->verb == Verb::Ok)
+            reject("repeat cannot repeat " + rest.front());
+        c.repeated = std::move(repeated);
+        break;
+    }
+    case Verb::Type: {
+        const std::optional<int> field = priceFieldNamed(args[0]);
+        if (!field)
+            unknownName(args[0]);
+        c.name = args[0];
+        c.number = *field;
+        c.text = args[1];
+        break;
+    }
+    case Verb::Click:
+        c.name = args[0];
+        c.click = clickTargetNamed(args[0]);
+        if (c.click == nullptr)
+            unknownName(args[0]);
+        break;
+    case Verb::Check:
+        c.name = args[0];
+        c.checkBox = checkBoxNamed(args[0]);
+        if (c.checkBox == nullptr)
+            unknownName(args[0]);
+        c.on = onOff(args[1]);
+        break;
+    case Verb::Slide:
+        if (args[0] != "Opcje.track")
+            unknownName(args[0]);
+        c.name = args[0];
+        c.number = integer(args[1], 1, 10);
+        break;
+    case Verb::CloseBox: {
+        const std::optional<Window> window = windowNamed(args[0]);
+        if (!window)
+            unknownName(args[0]);
+        c.window = *window;
+        break;
+    }
+    case Verb::Tick: {
+        const std::optional<TimerId> timer = timerNamed(args[0]);
+        if (!timer)
+            unknownName(args[0]);
+        c.timer = *timer;
+        break;
+    }
+    case Verb::Advance:
+        c.number = integer(args[0], 0, std::numeric_limits<std::int64_t>::max() / 4);
+        break;
+    case Verb::Box:
+        c.text = args[0];
+        c.caption = args.size() > 1 ? args[1] : kuflomat::kAppTitle;
+        if (args.size() > 2) {
+            if (args[2] == "info")
+                c.icon = kuflomat::Icon::Information;
+            else if (args[2] == "warning")
+                c.icon = kuflomat::Icon::Warning;
+            else if (args[2] == "stop")
+                c.icon = kuflomat::Icon::Stop;
+            else
+                reject("unknown icon " + quoted(args[2]) + " (info, warning, stop)");
+        }
+        break;
+    case Verb::Ok:
+        break;
+    case Verb::AutoOk:
+        c.on = onOff(args[0]);
+        break;
+    case Verb::Expect:
+        c.name = args[0];
+        c.readable = readableNamed(args[0]);
+        if (c.readable == nullptr)
+            unknownName(args[0]);
+        c.text = expectedText(*c.readable, args[1]);
+        break;
+    }
+    return c;
+}
+
+const char* iconName(kuflomat::Icon icon)
+{
+    switch (icon) {
+    case kuflomat::Icon::Information:
+        return "info";
+    case kuflomat::Icon::Warning:
+        return "warning";
+    case kuflomat::Icon::Stop:
+        return "stop";
+    }
+    return "?";
+}
+
+}  // namespace
+
+std::vector<Command> parseCommands(const std::vector<ScriptLine>& lines)
+{
+    Parser parser;
+    std::vector<Command> commands;
+    for (const ScriptLine& line : lines)
+        commands.push_back(parser.parse(line.number, line.words));
+    return commands;
+}
+
+std::string quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
+std::string describeBox(const std::string& text, const std::string& caption, kuflomat::Icon icon)
+{
+    return "box " + quoted(text) + " " + quoted(caption) + " " + iconName(icon);
+}
+
+}  // namespace scenario

@@ -1,0 +1,63 @@
+// The commands of a scenario, checked and resolved before anything runs.
+#pragma once
+
+#include "host.h"
+#include "names.h"
+#include "script.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace scenario {
+
+enum class Verb {
+    Separator,
+    Clock,
+    Set,
+    Roll,
+    Repeat,
+    Type,
+    Click,
+    Check,
+    Slide,
+    CloseBox,
+    Tick,
+    Advance,
+    Box,
+    Ok,
+    AutoOk,
+    Expect,
+};
+
+struct Command {
+    int line = 0;
+    Verb verb = Verb::Ok;
+    std::string name;       // the name as written: set, expect, click, check
+    std::string text;       // separator, type, box, expect
+    std::string caption;    // box
+    kuflomat::Icon icon = kuflomat::Icon::Information;
+    std::int64_t number = 0;  // clock, repeat, type (field), slide, advance
+    bool on = false;        // check, autook
+    std::vector<std::int32_t> rolls;
+    long double value = 0;  // set
+    const SettableValue* settable = nullptr;
+    const ReadableValue* readable = nullptr;
+    const Action* click = nullptr;
+    const CheckAction* checkBox = nullptr;
+    TimerId timer = TimerId::Timer1;
+    Window window = Window::Main;
+    std::shared_ptr<const Command> repeated;
+};
+
+// Every line of the file as a command; the first unknown command or name, wrong number of
+// arguments or bad number throws ScriptError.
+std::vector<Command> parseCommands(const std::vector<ScriptLine>& lines);
+
+// A text as the script would write it in quotes.
+std::string quoted(const std::string& text);
+// A box as its `box` line would describe it.
+std::string describeBox(const std::string& text, const std::string& caption, kuflomat::Icon icon);
+
+}  // namespace scenario

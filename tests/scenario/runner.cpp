@@ -1,0 +1,177 @@
+#include "runner.h"
+
+namespace scenario {
+
+Runner::Runner(const std::vector<Command>& script) : script_(script)
+{
+    session_.host.onBox([this](const Box& box) { boxOpened(box); });
+}
+
+void Runner::run() { runCommands(nullptr); }
+
+void Runner::runCommands(const Command* openBox)
+{
+    while (next_ < script_.size()) {
+        const Command& command = script_[next_++];
+        currentLine_ = command.line;
+        if (command.verb == Verb::Ok) {
+            if (openBox == nullptr)
+                fail(command.line, "ok with no box open");
+            return;
+        }
+        if (command.verb == Verb::Box)
+            fail(command.line, "expected " + describeBox(command.text, command.caption, command.icon) + ", but no box opened");
+        execute(command);
+        followTimer2Interval();
+    }
+    if (openBox != nullptr)
+        fail(openBox->line, "the file ends while " + describeBox(openBox->text, openBox->caption, openBox->icon) + " is open");
+}
+
+// The box's own message loop: the script's commands run inside it, until its `ok`.
+void Runner::boxOpened(const Box& box)
+{
+    if (session_.autoOk)
+        return;
+    if (next_ >= script_.size() || script_[next_].verb != Verb::Box)
+        fail(currentLine_, "unexpected " + describeBox(box.text, box.caption, box.icon));
+    const Command& expected = script_[next_];
+    if (expected.text != box.text || expected.caption != box.caption || expected.icon != box.icon)
+        fail(expected.line, "expected " + describeBox(expected.text, expected.caption, expected.icon) + ", found " +
+                                describeBox(box.text, box.caption, box.icon));
+    ++next_;
+    const int openedDuring = currentLine_;
+    ++openBoxes_;
+    runCommands(&expected);
+    --openBoxes_;
+    currentLine_ = openedDuring;
+}
+
+void Runner::execute(const Command& command)
+{
+    kuflomat::Game& game = session_.game;
+    // Once the application is gone, the player has nothing left to act on.
+    const bool over = programOver();
+    switch (command.verb) {
+    case Verb::Separator:
+        game.decimalSeparator = command.text;
+        break;
+    case Verb::Clock:
+        session_.time.setCalendarStart(command.number);
+        break;
+    case Verb::Set:
+        command.settable->put(game, command.value);
+        break;
+    case Verb::Roll:
+        for (const std::int32_t r : command.rolls)
+            session_.dice.queue(r);
+        break;
+    case Verb::Repeat:
+        for (std::int64_t i = 0; i < command.number; ++i) {
+            execute(*command.repeated);
+            followTimer2Interval();
+        }
+        break;
+    case Verb::Type:
+        if (!over)
+            game.setPriceText(static_cast<int>(command.number), command.text);
+        break;
+    case Verb::Click:
+        if (!over)
+            (*command.click)(session_);
+        break;
+    case Verb::Check:
+        if (!over)
+            (*command.checkBox)(session_, command.on);
+        break;
+    case Verb::Slide:
+        if (!over)
+            game.opcje.trackPosition = static_cast<int>(command.number);
+        break;
+    case Verb::CloseBox:
+        if (!over)
+            closeWindow(command.window);
+        break;
+    case Verb::Tick:
+        // A tick now, outside the timer's schedule.
+        if (!over)
+            fire(command.timer);
+        break;
+    case Verb::Advance:
+        advance(command.number);
+        break;
+    case Verb::AutoOk:
+        session_.autoOk = command.on;
+        break;
+    case Verb::Expect:
+        expect(command);
+        break;
+    case Verb::Box:
+    case Verb::Ok:
+        break;  // the box's own loop deals with these
+    }
+}
+
+// Fires every timer at each moment it falls due. A handler that opens a box pauses this advance
+// there; the box's commands may advance the clock themselves, and this advance then goes on from
+// wherever they left it, up to its own end.
+void Runner::advance(std::int64_t ms)
+{
+    const std::int64_t end = session_.time.nowMs() + ms;
+    while (!programOver()) {
+        const VirtualTime::Due due = session_.time.nextDue();
+        if (due.atMs > end)
+            break;
+        session_.time.moveTo(due.atMs);
+        session_.time.fired(due.timer);
+        fire(due.timer);
+        followTimer2Interval();
+    }
+    session_.time.moveTo(end);
+}
+
+void Runner::fire(TimerId timer)
+{
+    kuflomat::Game& game = session_.game;
+    switch (timer) {
+    case TimerId::Timer1:
+        game.Timer1Timer();
+        break;
+    case TimerId::Timer2:
+        game.Timer2Timer();
+        break;
+    case TimerId::Timer3:
+        game.Timer3Timer();
+        break;
+    case TimerId::PrzeciwnikTimer1:
+        game.PrzeciwnikTimer1Timer();
+        break;
+    }
+}
+
+// The close box: no OK effects. Closing the main window is the end of the application.
+void Runner::closeWindow(Window window)
+{
+    if (window != Window::Main)
+        session_.shownDialogs.erase(window);
+    else if (!session_.host.mainClosed)
+        session_.host.closeMainWindow();
+}
+
+void Runner::expect(const Command& command) const
+{
+    const std::string found = command.readable->read(session_);
+    if (found == command.text)
+        return;
+    const bool isText = command.readable->kind == ValueKind::Text;
+    const auto shown = [isText](const std::string& value) { return isText ? quoted(value) : value; };
+    fail(command.line, "expected " + command.name + " " + shown(command.text) + ", found " + shown(found));
+}
+
+// The options dialog sets the interval; the timer restarts its wait only when it really changes.
+void Runner::followTimer2Interval()
+{
+    session_.time.setIntervalMs(TimerId::Timer2, session_.game.main.timer2Interval);
+}
+
+}  // namespace scenario

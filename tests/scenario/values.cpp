@@ -1,0 +1,133 @@
+// The state a script may put directly, and every value it may check.
+#include "names.h"
+
+#include "assortment.h"
+#include "money.h"
+#include "named_table.h"
+
+namespace scenario {
+namespace {
+
+using kuflomat::Game;
+
+std::string yesNo(bool value) { return value ? "yes" : "no"; }
+
+template <class Part>
+SettableValue integerOf(Part Game::*part, int Part::*field)
+{
+    return {ValueKind::Integer, [part, field](Game& g, long double v) { (g.*part).*field = static_cast<int>(v); }};
+}
+
+template <class Part>
+SettableValue moneyOf(Part Game::*part, float Part::*field)
+{
+    return {ValueKind::Money, [part, field](Game& g, long double v) { (g.*part).*field = kuflomat::storeMoney(v); }};
+}
+
+std::vector<Named<SettableValue>> buildSettable()
+{
+    using kuflomat::MainWindowState;
+    const auto M = &Game::main;
+    return {
+        {"cash", Owner::MainWindow, moneyOf(M, &MainWindowState::cash)},
+        {"rivalCash", Owner::Other, moneyOf(&Game::przeciwnik, &kuflomat::RivalState::rivalCash)},
+        {"day", Owner::MainWindow, integerOf(M, &MainWindowState::day)},
+        {"security", Owner::MainWindow, integerOf(M, &MainWindowState::security)},
+        {"policeCatches", Owner::MainWindow, integerOf(M, &MainWindowState::policeCatches)},
+        {"warnedAbove4", Owner::MainWindow, integerOf(M, &MainWindowState::warnedAbove4)},
+        {"warnedAbove10", Owner::MainWindow, integerOf(M, &MainWindowState::warnedAbove10)},
+        {"cheapBonusUsed", Owner::MainWindow, integerOf(M, &MainWindowState::cheapBonusUsed)},
+        {"bargainBonusUsed", Owner::MainWindow, integerOf(M, &MainWindowState::bargainBonusUsed)},
+        {"bombPlanted", Owner::Other, integerOf(&Game::tips, &kuflomat::TricksState::bombPlanted)},
+        {"stage", Owner::Other, integerOf(&Game::lokal, &kuflomat::PremisesState::stage)},
+        // The gauges store what they are given clamped to 0..100.
+        {"fame", Owner::MainWindow,
+         {ValueKind::Integer, [](Game& g, long double v) { g.main.fame.setProgress(static_cast<int>(v)); }}},
+        {"Przeciwnik.popularnosc_drabul", Owner::Other,
+         {ValueKind::Integer, [](Game& g, long double v) { g.przeciwnik.popularnosc_drabul.setProgress(static_cast<int>(v)); }}},
+        {"Button4.Enabled", Owner::MainWindow,
+         {ValueKind::YesNo, [](Game& g, long double v) { g.main.tricksEnabled = v != 0; }}},
+    };
+}
+
+ReadableValue money(float (*of)(const Game&))
+{
+    return {ValueKind::Money, [of](const Session& s) { return kuflomat::moneyText(of(s.game), s.game.decimalSeparator); }};
+}
+
+ReadableValue number(int (*of)(const Session&))
+{
+    return {ValueKind::Integer, [of](const Session& s) { return std::to_string(of(s)); }};
+}
+
+ReadableValue flag(bool (*of)(const Session&))
+{
+    return {ValueKind::YesNo, [of](const Session& s) { return yesNo(of(s)); }};
+}
+
+ReadableValue text(const std::string& (*of)(const Session&))
+{
+    return {ValueKind::Text, [of](const Session& s) { return of(s); }};
+}
+
+std::vector<Named<ReadableValue>> buildReadable()
+{
+    constexpr Owner kMain = Owner::MainWindow;
+    constexpr Owner kOther = Owner::Other;
+    std::vector<Named<ReadableValue>> table = {
+        {"cash", kMain, money([](const Game& g) { return g.main.cash; })},
+        {"rivalCash", kOther, money([](const Game& g) { return g.przeciwnik.rivalCash; })},
+        {"avgPrice", kMain, money([](const Game& g) { return g.main.avgPrice; })},
+        {"income", kMain, money([](const Game& g) { return g.main.income; })},
+        {"day", kMain, number([](const Session& s) { return s.game.main.day; })},
+        {"warnedAbove4", kMain, number([](const Session& s) { return s.game.main.warnedAbove4; })},
+        {"warnedAbove10", kMain, number([](const Session& s) { return s.game.main.warnedAbove10; })},
+        {"policeCatches", kMain, number([](const Session& s) { return s.game.main.policeCatches; })},
+        {"cheapBonusUsed", kMain, number([](const Session& s) { return s.game.main.cheapBonusUsed; })},
+        {"bargainBonusUsed", kMain, number([](const Session& s) { return s.game.main.bargainBonusUsed; })},
+        {"eventRoll", kMain, number([](const Session& s) { return s.game.main.eventRoll; })},
+        {"attackRoll", kMain, number([](const Session& s) { return s.game.main.attackRoll; })},
+        {"security", kMain, number([](const Session& s) { return s.game.main.security; })},
+        {"bombPlanted", kOther, number([](const Session& s) { return s.game.tips.bombPlanted; })},
+        {"stage", kOther, number([](const Session& s) { return s.game.lokal.stage; })},
+        {"fame", kMain, number([](const Session& s) { return s.game.main.fame.progress(); })},
+        {"Przeciwnik.popularnosc_drabul", kOther, number([](const Session& s) { return s.game.przeciwnik.popularnosc_drabul.progress(); })},
+        {"lKasa", kMain, text([](const Session& s) -> const std::string& { return s.game.main.lKasa; })},
+        {"lDnie", kMain, text([](const Session& s) -> const std::string& { return s.game.main.lDnie; })},
+        {"Przeciwnik.lKasa_drabul", kOther, text([](const Session& s) -> const std::string& { return s.game.przeciwnik.lKasa_drabul; })},
+        {"Button4.Enabled", kMain, flag([](const Session& s) { return s.game.main.tricksEnabled; })},
+        {"Reklama.CheckBox1.Checked", kOther, flag([](const Session& s) { return s.game.reklama.sellToMinors; })},
+        {"Image1.Visible", kMain, flag([](const Session& s) { return s.game.main.image1Visible; })},
+        {"Lokal.sklep1.Visible", kOther, flag([](const Session& s) { return s.game.lokal.sklep1Visible; })},
+        {"Lokal.sklep2.Visible", kOther, flag([](const Session& s) { return s.game.lokal.sklep2Visible; })},
+        {"Lokal.sklep3.Visible", kOther, flag([](const Session& s) { return s.game.lokal.sklep3Visible; })},
+        // The timer's own interval, which follows the options dialog's setting.
+        {"Timer2.Interval", kMain, number([](const Session& s) { return s.time.intervalMs(TimerId::Timer2); })},
+        {"ended", kOther, flag([](const Session& s) { return s.host.ended; })},
+        {"Main.closed", kOther, flag([](const Session& s) { return s.host.mainClosed; })},
+        {"beeps", kOther, number([](const Session& s) { return s.host.beeps; })},
+        {"urls", kOther, number([](const Session& s) { return s.host.urls; })},
+        {"boxes", kOther, number([](const Session& s) { return s.host.boxes; })},
+        {"lastbox", kOther, text([](const Session& s) -> const std::string& { return s.host.lastBox; })},
+    };
+    for (int field = 1; field <= kuflomat::kBeerCount; ++field)
+        table.push_back({"Edit" + std::to_string(field), kMain,
+                         {ValueKind::Text, [field](const Session& s) { return s.game.main.prices.at(field - 1); }}});
+    return table;
+}
+
+}  // namespace
+
+const SettableValue* settableNamed(const std::string& name)
+{
+    static const std::vector<Named<SettableValue>> table = buildSettable();
+    return lookUp(table, name);
+}
+
+const ReadableValue* readableNamed(const std::string& name)
+{
+    static const std::vector<Named<ReadableValue>> table = buildReadable();
+    return lookUp(table, name);
+}
+
+}  // namespace scenario

@@ -1,0 +1,48 @@
+// The virtual clock of a scenario and the game's four timers on it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace scenario {
+
+// In the order in which timers due at the same moment fire.
+enum class TimerId { Timer1, Timer2, Timer3, PrzeciwnikTimer1 };
+inline constexpr int kTimerCount = 4;
+
+class VirtualTime {
+public:
+    // Every timer starts counting at virtual time 0 and first falls due one interval later.
+    VirtualTime();
+
+    std::int64_t nowMs() const { return now_; }
+    // Time only moves forward.
+    void moveTo(std::int64_t ms);
+
+    // The calendar: the second shown at virtual time 0, then one more per 1000 ms.
+    void setCalendarStart(std::int64_t second) { calendarStart_ = second; }
+    std::int64_t calendarSecond() const { return calendarStart_ + now_ / 1000; }
+
+    struct Due {
+        TimerId timer;
+        std::int64_t atMs;
+    };
+    // The timer that falls due first; of timers due at the same moment, the first in TimerId order.
+    Due nextDue() const;
+    // The timer fires now; its next tick comes one interval later.
+    void fired(TimerId timer);
+
+    int intervalMs(TimerId timer) const { return interval_[index(timer)]; }
+    // A changed interval restarts the wait from now; the same interval leaves it alone.
+    void setIntervalMs(TimerId timer, int ms);
+
+private:
+    static std::size_t index(TimerId timer) { return static_cast<std::size_t>(timer); }
+
+    std::int64_t now_ = 0;
+    std::int64_t calendarStart_ = 0;
+    std::array<int, kTimerCount> interval_;
+    std::array<std::int64_t, kTimerCount> due_;
+};
+
+}  // namespace scenario
