@@ -1,0 +1,93 @@
+// Start-up: the application, the eight windows in their order, the event loop.
+#include "About.h"
+#include "Help.h"
+#include "Lokal.h"
+#include "Main.h"
+#include "Opcje.h"
+#include "Przeciwnik.h"
+#include "Reklama.h"
+#include "Tips.h"
+#include "window_host.h"
+
+#include "chance.h"
+#include "game.h"
+
+#include "application.h"
+#include "fonts.h"
+
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+// The program's icon in every size it is drawn in.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/res/icons/hicolor/%1x%1/apps/example.kuflomat.Kuflomat.png").arg(size),
+                     QSize(size, size));
+    return icon;
+}
+
+void run(toolkit::Application& app)
+{
+    QApplication::setApplicationName(QStringLiteral("Kuflomat"));
+    toolkit::installFontSubstitutions();
+    QApplication::setWindowIcon(programIcon());
+
+    // Qt's own texts (the OK of a message box, a text field's context menu) in Polish, like the game.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTexts);
+
+    WindowHost host;
+    kuflomat::SeededDraw dice;
+    kuflomat::Game game(host, dice);
+    game.decimalSeparator = toolkit::decimalSeparator().toStdString();
+    toolkit::watchDecimalSeparator(
+        [&game](const QString& separator) { game.decimalSeparator = separator.toStdString(); });
+
+    // The dialogs belong to the main window and go with it.
+    auto mainWindow = std::make_unique<TMainForm>(game);
+    MainForm = mainWindow.get();
+    ReklamaForm = new TReklamaForm(MainForm, game);
+    OpcjeForm = new TOpcjeForm(MainForm, game);
+    AboutForm = new TAboutForm(MainForm, game);
+    HelpForm = new THelpForm(MainForm, game);
+    PrzeciwnikForm = new TPrzeciwnikForm(MainForm, game);
+    TipsForm = new TTipsForm(MainForm, game);
+    LokalForm = new TLokalForm(MainForm, game);
+
+    MainForm->show();
+    app.exec();
+
+    ReklamaForm = nullptr;
+    OpcjeForm = nullptr;
+    AboutForm = nullptr;
+    HelpForm = nullptr;
+    PrzeciwnikForm = nullptr;
+    TipsForm = nullptr;
+    LokalForm = nullptr;
+    MainForm = nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    toolkit::Application app(argc, argv);
+    try {
+        run(app);
+    } catch (const std::exception& e) {
+        toolkit::showExceptionReport(QString::fromUtf8(e.what()));
+    } catch (...) {
+        // Not of the game's exception family: reported like one without a message.
+        toolkit::showExceptionReport(QString());
+    }
+    return 0;  // however the game ended
+}
