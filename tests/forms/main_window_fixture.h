@@ -1,0 +1,116 @@
+// The eight real windows around one game, created as the program creates them, with a host that
+// records the end request and the web address instead of acting on them.
+#pragma once
+
+#include "About.h"
+#include "Help.h"
+#include "Lokal.h"
+#include "Main.h"
+#include "Opcje.h"
+#include "Przeciwnik.h"
+#include "Reklama.h"
+#include "Tips.h"
+#include "window_host.h"
+
+#include "chance.h"
+#include "game.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class RecordingHost : public WindowHost {
+public:
+    void requestEnd() override { ++endRequests; }
+    void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+
+    int endRequests = 0;
+    std::vector<std::string> openedUrls;
+};
+
+struct GameWindows {
+    GameWindows()
+    {
+        mainWindow = std::make_unique<TMainForm>(game);
+        MainForm = mainWindow.get();
+        ReklamaForm = new TReklamaForm(MainForm, game);
+        OpcjeForm = new TOpcjeForm(MainForm, game);
+        AboutForm = new TAboutForm(MainForm, game);
+        HelpForm = new THelpForm(MainForm, game);
+        PrzeciwnikForm = new TPrzeciwnikForm(MainForm, game);
+        TipsForm = new TTipsForm(MainForm, game);
+        LokalForm = new TLokalForm(MainForm, game);
+    }
+
+    ~GameWindows()
+    {
+        ReklamaForm = nullptr;
+        OpcjeForm = nullptr;
+        AboutForm = nullptr;
+        HelpForm = nullptr;
+        PrzeciwnikForm = nullptr;
+        TipsForm = nullptr;
+        LokalForm = nullptr;
+        MainForm = nullptr;
+    }
+
+    template <class Widget>
+    Widget* control(const char* name) const
+    {
+        return mainWindow->findChild<Widget*>(QString::fromLatin1(name));
+    }
+
+    RecordingHost host;
+    kuflomat::SeededDraw dice;
+    kuflomat::Game game{host, dice};
+    std::unique_ptr<TMainForm> mainWindow;
+};
+
+// Calls `whileOpen` with the first window of `candidates` that becomes visible after `trigger`
+// starts (a modal dialog or a message box waits inside `trigger`), then closes that window.
+// Gives up after two seconds so that a window that never opens fails the test instead of hanging it.
+inline QWidget* whileWindowOpen(const std::function<void()>& trigger,
+                                const std::function<QList<QWidget*>()>& candidates,
+                                const std::function<void(QWidget*)>& whileOpen)
+{
+    QWidget* opened = nullptr;
+    QTimer poll;
+    int attempts = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* window : candidates()) {
+            if (window && window->isVisible()) {
+                poll.stop();
+                opened = window;
+                whileOpen(window);
+                window->close();
+                return;
+            }
+        }
+        if (++attempts > 200)
+            poll.stop();
+    });
+    poll.start(10);
+    trigger();
+    poll.stop();
+    return opened;
+}
+
+inline QList<QWidget*> dialogs()
+{
+    return {ReklamaForm, OpcjeForm, AboutForm, HelpForm, PrzeciwnikForm, TipsForm, LokalForm};
+}
+
+inline QList<QWidget*> messageBoxes()
+{
+    QList<QWidget*> boxes;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(window))
+            boxes.push_back(window);
+    return boxes;
+}
