@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: all setup run test fuzz test-sanitize
+.PHONY: all setup run test fuzz test-sanitize bench
 
 all: setup
 
@@ -19,3 +19,7 @@ fuzz: setup
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: setup
 	@bash scripts/sanitize.sh
+
+# The benchmarks, with a table of their figures (see bench/README.md).
+bench: setup
+	@bash scripts/bench.sh

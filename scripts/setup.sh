@@ -11,7 +11,7 @@ packages=(
   xvfb xauth
   fonts-liberation2 fonts-paratype
   desktop-file-utils appstream
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev
 )
 
 missing=()

@@ -1,0 +1,81 @@
+// The cost of the game's own rules, without a screen: a host whose boxes close at once.
+#include "chance.h"
+#include "game.h"
+#include "host.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace {
+
+class SilentHost : public kuflomat::Host {
+public:
+    void showMessage(const std::string&, const std::string&, kuflomat::Icon) override { ++boxes; }
+    void beep() override {}
+    void requestEnd() override {}
+    void closeMainWindow() override {}
+    void openUrl(const std::string&) override {}
+    // A new second at every call, so that Roll reseeds and draws as it does in a real game.
+    std::int64_t clockSeconds() override { return second++; }
+
+    std::int64_t second = 1'700'000'000;
+    long boxes = 0;
+};
+
+struct Fixture {
+    SilentHost host;
+    kuflomat::SeededDraw dice;
+    kuflomat::Game game{host, dice};
+    Fixture() { game.decimalSeparator = ","; }
+};
+
+// A day in the middle of the game: 13 prices read, the takings booked, every end judged.
+void DayTick(benchmark::State& state)
+{
+    Fixture f;
+    f.game.setPriceText(1, "3");  // arms the cheap bonus once, so one tick also pays it
+    for (auto _ : state) {
+        f.game.main.day = 100;    // never reaches the day of the verdict
+        f.game.Timer1Timer();
+    }
+    benchmark::DoNotOptimize(f.game.main.cash);
+}
+BENCHMARK(DayTick);
+
+// A life event and the police check: two reseeded rolls and, mostly, a message.
+void LifeEventTick(benchmark::State& state)
+{
+    Fixture f;
+    for (auto _ : state)
+        f.game.Timer2Timer();
+    benchmark::DoNotOptimize(f.game.main.cash);
+    state.counters["boxes/tick"] = benchmark::Counter(static_cast<double>(f.host.boxes) / state.iterations());
+}
+BENCHMARK(LifeEventTick);
+
+// One change of a price field: both re-arm scans.
+void PriceChange(benchmark::State& state)
+{
+    Fixture f;
+    bool low = false;
+    for (auto _ : state) {
+        f.game.setPriceText(13, (low = !low) ? "1,5" : "2");
+    }
+    benchmark::DoNotOptimize(f.game.main.cheapBonusUsed);
+}
+BENCHMARK(PriceChange);
+
+// The rival's second: one money step and its label.
+void RivalTick(benchmark::State& state)
+{
+    Fixture f;
+    for (auto _ : state)
+        f.game.PrzeciwnikTimer1Timer();
+    benchmark::DoNotOptimize(f.game.przeciwnik.rivalCash);
+}
+BENCHMARK(RivalTick);
+
+}  // namespace
+
+BENCHMARK_MAIN();
