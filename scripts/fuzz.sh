@@ -13,7 +13,7 @@ if [ "${1:-}" = --short ]; then
   short=yes
   seconds=${FUZZ_SECONDS:-4}
 fi
-targets=(text_to_float money_text scenario_script)
+targets=(text_to_float money_text scenario_script scenario_run)
 
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)" >/dev/null
@@ -26,9 +26,11 @@ pids=()
 for t in "${targets[@]}"; do
   if [ "$short" = yes ]; then corpus="$work/$t"; else corpus="build-fuzz/corpus/$t"; fi
   mkdir -p "$corpus"
+  options=(-max_len=1024)
+  case $t in scenario_*) options=(-max_len=4096 -dict=fuzz/scenario.dict) ;; esac
   # New inputs go to the first directory only: the committed seeds stay as they are.
-  ./build-fuzz/fuzz_"$t" "$corpus" "fuzz/corpus/$t" \
-    -max_total_time="$seconds" -max_len=1024 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  ./build-fuzz/fuzz_"$t" "$corpus" "fuzz/corpus/$t" "${options[@]}" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="build-fuzz/crashes/$t-" >"build-fuzz/logs/$t.log" 2>&1 &
   pids+=($!)
 done
