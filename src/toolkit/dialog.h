@@ -12,7 +12,8 @@ class Dialog : public QDialog {
 public:
     Dialog(QWidget* mainWindow, const QString& caption, QSize clientSize);
 
-    // Shows the dialog window-modally, centred, and returns once it is hidden again.
+    // Shows the dialog window-modally, centred, and returns once it is hidden again. A dialog
+    // that is already shown is only brought forward.
     void showModal();
 
 signals:
@@ -26,6 +27,8 @@ protected:
 
 // Gives a top-level window a fixed client size, a border that cannot be resized, and no maximise
 // box; centres it on the desktop.
+// (A QMainWindow's menu bar lies outside the client size: fixWindowSize adds its height, so
+// create the menu bar first.)
 void fixWindowSize(QWidget* window, QSize clientSize);
 void centreOnDesktop(QWidget* window);
 

@@ -1,0 +1,128 @@
+#include "application.h"
+
+#include "message_box.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLocale>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QUrl>
+
+#include <exception>
+#include <utility>
+
+namespace toolkit {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    QString message;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        // An exception outside the family is reported like one with an empty message.
+    }
+    // Shown after leaving the handler, so that the box's event loop does not run inside it.
+    showExceptionReport(message);
+    return false;
+}
+
+void showExceptionReport(const QString& message) {
+    QString text = message;
+    // "after '.' in character code": compared by UTF-16 code unit, so every non-ASCII letter is after.
+    if (!text.isEmpty() && text.back().unicode() > u'.')
+        text += u'.';
+    // The application's title: its display name, or else its name.
+    QString caption = QGuiApplication::applicationDisplayName();
+    if (caption.isEmpty())
+        caption = QCoreApplication::applicationName();
+    showMessageBox(text, caption, BoxIcon::Stop);
+}
+
+void requestEnd() {
+    // Not quit(): that first closes every window. exit() makes every running event loop return
+    // and the later ones return at once; the application then ends with code 0.
+    QCoreApplication::exit(0);
+}
+
+void beep() {
+    QApplication::beep();
+}
+
+void openUrl(const QString& url) {
+    // Starts the browser detached, if there is one; the result is not examined.
+    (void)QDesktopServices::openUrl(QUrl(url));
+}
+
+namespace {
+
+// Qt has no application-wide hint delay; the style's tool tip wake-up delay is read instead.
+class HintDelayStyle : public QProxyStyle {
+public:
+    HintDelayStyle(QStyle* base, int delay) : QProxyStyle(base), delay_(delay) {}
+
+    void setDelay(int delay) { delay_ = delay; }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == QStyle::SH_ToolTip_WakeUpDelay)
+            return delay_;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    int delay_;
+};
+
+QPointer<HintDelayStyle> hintDelayStyle;
+
+// Called back on the application's LocaleChange, which the platform sends once it has updated
+// QLocale::system().
+class LocaleWatcher : public QObject {
+public:
+    LocaleWatcher(std::function<void(const QString&)> onChange, QObject* parent)
+        : QObject(parent), onChange_(std::move(onChange)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A filter on the application sees every object's events; only the application's own
+        // announcement counts (Qt passes it on to every window as well).
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange && onChange_)
+            onChange_(decimalSeparator());
+        return false;
+    }
+
+private:
+    std::function<void(const QString&)> onChange_;
+};
+
+}  // namespace
+
+void setHintDelay(int milliseconds) {
+    if (hintDelayStyle && QApplication::style() == hintDelayStyle) {
+        hintDelayStyle->setDelay(milliseconds);
+        return;
+    }
+    // Wraps the style in use (the proxy takes it over), so everything else looks as before.
+    auto* style = new HintDelayStyle(QApplication::style(), milliseconds);
+    hintDelayStyle = style;
+    QApplication::setStyle(style);
+}
+
+QString decimalSeparator() {
+    const QString separator = QLocale::system().decimalPoint();
+    return separator.isEmpty() ? QStringLiteral(".") : separator;
+}
+
+void watchDecimalSeparator(std::function<void(const QString&)> onChange) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    app->installEventFilter(new LocaleWatcher(std::move(onChange), app));
+}
+
+}  // namespace toolkit

@@ -1,0 +1,85 @@
+#include "dialog.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+
+namespace toolkit {
+
+namespace {
+
+// A fixed dialog border: a caption and a close box; no minimise, maximise or help box.
+constexpr Qt::WindowFlags dialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                                        Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+Dialog::Dialog(QWidget* mainWindow, const QString& caption, QSize clientSize)
+    : QDialog(mainWindow, dialogFlags) {
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+    setSizeGripEnabled(false);
+    // Modal to the main window only: a box that opens meanwhile still takes input.
+    setWindowModality(Qt::WindowModal);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void Dialog::showModal() {
+    if (isVisible()) {  // already shown (modally, further up the stack): bring it forward only
+        raise();
+        activateWindow();
+        return;
+    }
+    setWindowModality(Qt::WindowModal);
+    centreOnDesktop(this);
+    exec();
+}
+
+void Dialog::closeEvent(QCloseEvent* event) {
+    // The close box: hide, without the effects of the dialog's own buttons. QDialog's own
+    // closeEvent would go through reject() and report the close twice.
+    event->accept();
+    if (!isVisible())
+        return;
+    emit closedByCloseBox();
+    done(QDialog::Rejected);  // hides; a modal showing returns
+}
+
+void Dialog::reject() {
+    // Escape (or a programmatic reject): the same as the close box.
+    if (!isVisible())
+        return;
+    emit closedByCloseBox();
+    QDialog::reject();
+}
+
+void fixWindowSize(QWidget* window, QSize clientSize) {
+    QSize size = clientSize;
+    // A main window's menu bar lies outside its client area, as on the original platform.
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(window); mainWindow && mainWindow->menuWidget())
+        size.rheight() += mainWindow->menuWidget()->sizeHint().height();
+    const bool wasVisible = window->isVisible();
+    Qt::WindowFlags flags = window->windowFlags();
+    flags &= ~(Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint);
+    flags |= Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    window->setWindowFlags(flags);
+    window->setFixedSize(size);
+    if (wasVisible)  // changing the flags hides a window
+        window->show();
+}
+
+void centreOnDesktop(QWidget* window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect desktop = screen->availableGeometry();
+    // Before its first showing a window's frame is unknown; its client size stands for it.
+    const QSize size = window->isVisible() ? window->frameGeometry().size() : window->size();
+    window->move(desktop.left() + (desktop.width() - size.width()) / 2,
+                 desktop.top() + (desktop.height() - size.height()) / 2);
+}
+
+}  // namespace toolkit

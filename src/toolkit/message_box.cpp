@@ -1,0 +1,47 @@
+#include "message_box.h"
+
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+
+namespace toolkit {
+
+namespace {
+
+QMessageBox::Icon qtIcon(BoxIcon icon) {
+    switch (icon) {
+    case BoxIcon::Information:
+        return QMessageBox::Information;
+    case BoxIcon::Warning:
+        return QMessageBox::Warning;
+    case BoxIcon::Stop:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void showMessageBox(const QString& text, const QString& caption, BoxIcon icon) {
+    // No parent: the box belongs to no window, and no window waits for it.
+    QPointer<QMessageBox> box = new QMessageBox(qtIcon(icon), caption, text, QMessageBox::Ok, nullptr);
+    box->setTextFormat(Qt::PlainText);
+    // A fresh QMessageBox is application-modal even when shown with show(); the game's boxes are not.
+    box->setWindowModality(Qt::NonModal);
+    // An open box must not keep the program alive after the main window has closed.
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+
+    QEventLoop loop;
+    QObject::connect(box.data(), &QDialog::finished, &loop, &QEventLoop::quit);
+    QObject::connect(box.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    box->show();
+    // Dispatches everything else meanwhile: timers fire (nested) and every window takes input.
+    // Once the end of the application has been requested this returns at once.
+    loop.exec();
+    // Deleting it is safe here: the click that closed it has been handled to its end.
+    delete box.data();
+}
+
+}  // namespace toolkit

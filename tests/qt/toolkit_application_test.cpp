@@ -1,0 +1,306 @@
+// Application services: the default exception report (its text, caption and icon, and the
+// exceptions that escape event handlers), the hint delay, the decimal separator, opening a web
+// address, and the end request (last, as it ends the event loop).
+
+#include "application.h"
+#include "message_box.h"
+
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QToolTip>
+#include <QUrl>
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace support {
+QList<QMessageBox*> openBoxes();
+QMessageBox* openBox();
+bool pressOk(QMessageBox* box);
+void typeKeys(QWindow* window, const QString& text);
+void armWatchdog(int milliseconds = 5000);
+bool watchdogFired();
+}  // namespace support
+
+namespace {
+
+// What a box showed, read while it was open.
+struct SeenBox {
+    bool seen = false;
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Reads and closes every box that opens while it lives.
+class BoxCloser {
+public:
+    BoxCloser() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QMessageBox* box : support::openBoxes()) {
+                boxes.append({true, box->text(), box->windowTitle(), box->icon()});
+                support::pressOk(box);
+            }
+        });
+        timer_.start(5);
+    }
+    QList<SeenBox> boxes;
+
+private:
+    QTimer timer_;
+};
+
+// A control whose key handler fails, as a price field's change handler can.
+class FailingEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_X)
+            throw std::runtime_error("'x' is not a valid floating point value");
+        QLineEdit::keyPressEvent(event);
+    }
+};
+
+class UrlReceiver : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+}  // namespace
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exceptionReportText_data();
+    void exceptionReportText();
+    void captionIsTheApplicationsTitle();
+    void exceptionFromHandlerIsReportedAndGameGoesOn();
+    void otherExceptionIsReportedWithEmptyMessage();
+    void exceptionFromKeyHandlerIsReported();
+    void hintDelayKeepsTheStyle();
+    void hintDelayShowsHintsAfterIt();
+    void decimalSeparatorFollowsTheLocale();
+    void watchDecimalSeparatorOnLocaleChange();
+    void openUrlAsksTheSystemAndDoesNotWait();
+    void beepDoesNotFail();
+    void endRequestEndsLoopsButLeavesWindows();  // last: it ends the event loop
+};
+
+void ApplicationTest::exceptionReportText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "abc" << "abc.";
+    QTest::newRow("full stop") << "x." << "x.";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("Polish letter") << QStringLiteral("ends with ł") << QStringLiteral("ends with ł.");
+    QTest::newRow("exclamation mark (0x21)") << "a!" << "a!";
+    QTest::newRow("hyphen (0x2D)") << "a-" << "a-";
+    QTest::newRow("slash (0x2F)") << "a/" << "a/.";
+    QTest::newRow("digit") << "dzień 50" << QStringLiteral("dzień 50.");
+    QTest::newRow("space") << "a " << "a ";
+    QTest::newRow("conversion error") << "'2,5x' is not a valid floating point value"
+                                      << "'2,5x' is not a valid floating point value.";
+    QTest::newRow("quote (0x27)") << "'abc'" << "'abc'";
+}
+
+void ApplicationTest::exceptionReportText() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    BoxCloser closer;
+    toolkit::showExceptionReport(message);
+    QCOMPARE(closer.boxes.size(), 1);
+    QCOMPARE(closer.boxes[0].text, shown);
+    QCOMPARE(closer.boxes[0].caption, QStringLiteral("Kuflomat"));
+    QCOMPARE(closer.boxes[0].icon, QMessageBox::Critical);
+}
+
+void ApplicationTest::captionIsTheApplicationsTitle() {
+    BoxCloser closer;
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kuflomat 0.9"));
+    toolkit::showExceptionReport(QStringLiteral("a"));
+    QGuiApplication::setApplicationDisplayName(QString());
+    toolkit::showExceptionReport(QStringLiteral("b"));
+    QCOMPARE(closer.boxes.size(), 2);
+    QCOMPARE(closer.boxes[0].caption, QStringLiteral("Kuflomat 0.9"));
+    QCOMPARE(closer.boxes[1].caption, QStringLiteral("Kuflomat"));
+}
+
+void ApplicationTest::exceptionFromHandlerIsReportedAndGameGoesOn() {
+    BoxCloser closer;
+    bool afterwards = false;
+    QTimer::singleShot(0, [] { throw std::runtime_error("Błąd w handlerze"); });
+    QTimer::singleShot(10, [&] { afterwards = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(afterwards && closer.boxes.size() == 1, 5000);
+    QCOMPARE(closer.boxes[0].text, QStringLiteral("Błąd w handlerze."));
+    QCOMPARE(closer.boxes[0].caption, QStringLiteral("Kuflomat"));
+    QCOMPARE(closer.boxes[0].icon, QMessageBox::Critical);
+}
+
+void ApplicationTest::otherExceptionIsReportedWithEmptyMessage() {
+    BoxCloser closer;
+    QTimer::singleShot(0, [] { throw 42; });
+    QTRY_VERIFY_WITH_TIMEOUT(closer.boxes.size() == 1, 5000);
+    QCOMPARE(closer.boxes[0].text, QString());
+    QCOMPARE(closer.boxes[0].icon, QMessageBox::Critical);
+}
+
+void ApplicationTest::exceptionFromKeyHandlerIsReported() {
+    BoxCloser closer;
+    QWidget window;
+    auto* edit = new FailingEdit(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    edit->setFocus();
+    support::typeKeys(window.windowHandle(), QStringLiteral("2x5"));
+    QTRY_VERIFY_WITH_TIMEOUT(closer.boxes.size() == 1, 5000);
+    QCOMPARE(closer.boxes[0].text, QStringLiteral("'x' is not a valid floating point value."));
+    // The field goes on taking keys.
+    QCOMPARE(edit->text(), QStringLiteral("25"));
+}
+
+void ApplicationTest::hintDelayKeepsTheStyle() {
+    QStyle* before = QApplication::style();
+    const QString styleName = before->name();
+    const int frame = before->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    toolkit::setHintDelay(500);
+    QStyle* after = QApplication::style();
+    QCOMPARE(after->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+    auto* proxy = qobject_cast<QProxyStyle*>(after);
+    QVERIFY(proxy);
+    QCOMPARE(proxy->baseStyle(), before);  // the style in use, wrapped
+    QCOMPARE(proxy->baseStyle()->name(), styleName);
+    QCOMPARE(after->pixelMetric(QStyle::PM_DefaultFrameWidth), frame);
+    QWidget widget;
+    QCOMPARE(widget.style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, &widget), 500);
+
+    // Set again: the same style, the new value.
+    toolkit::setHintDelay(300);
+    QCOMPARE(QApplication::style(), after);
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 300);
+
+    // Another style set meanwhile: wrapped anew.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    toolkit::setHintDelay(400);
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 400);
+    QCOMPARE(qobject_cast<QProxyStyle*>(QApplication::style())->baseStyle()->name(), QStringLiteral("fusion"));
+}
+
+void ApplicationTest::hintDelayShowsHintsAfterIt() {
+    toolkit::setHintDelay(100);
+    QWidget window;
+    window.resize(200, 100);
+    auto* picture = new QLabel(&window);
+    picture->setGeometry(20, 20, 100, 50);
+    picture->setToolTip(QStringLiteral("No co ?  :-P"));
+    window.show();
+    // Qt shows hints in the active window only.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseMove(window.windowHandle(), QPoint(60, 40));
+    QTest::mouseMove(window.windowHandle(), QPoint(61, 41));
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
+    QVERIFY2(clock.elapsed() >= 90, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(QToolTip::text(), QStringLiteral("No co ?  :-P"));
+    QToolTip::hideText();
+}
+
+void ApplicationTest::decimalSeparatorFollowsTheLocale() {
+    const QString separator = toolkit::decimalSeparator();
+    QVERIFY(!separator.isEmpty());
+    QCOMPARE(separator, QLocale::system().decimalPoint());
+    // The test runs once in the C locale and once in the Polish one.
+    const QByteArray locale = qgetenv("LC_ALL");
+    if (locale.startsWith("pl"))
+        QCOMPARE(separator, QStringLiteral(","));
+    else if (locale.isEmpty() || locale.startsWith("C"))
+        QCOMPARE(separator, QStringLiteral("."));
+}
+
+void ApplicationTest::watchDecimalSeparatorOnLocaleChange() {
+    QStringList announced;
+    toolkit::watchDecimalSeparator([&](const QString& separator) { announced.append(separator); });
+    QWidget widget;
+    QEvent toWidget(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&widget, &toWidget);
+    QCOMPARE(announced.size(), 0);  // only the application's announcement counts
+    QEvent toApplication(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &toApplication);
+    QCOMPARE(announced, QStringList{toolkit::decimalSeparator()});
+    QEvent other(QEvent::ApplicationFontChange);
+    QCoreApplication::sendEvent(qApp, &other);
+    QCOMPARE(announced.size(), 1);
+}
+
+void ApplicationTest::openUrlAsksTheSystemAndDoesNotWait() {
+    UrlReceiver receiver;
+    QDesktopServices::setUrlHandler(QStringLiteral("kuflomat-test"), &receiver, "open");
+    toolkit::openUrl(QStringLiteral("kuflomat-test://www.example.org/kuflomat"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("kuflomat-test"));
+    QCOMPARE(receiver.opened, QList<QUrl>{QUrl(QStringLiteral("kuflomat-test://www.example.org/kuflomat"))});
+
+    // A real web address: whether a browser exists or not, this returns at once and nothing
+    // fails. A harmless "browser" is named so that no real one opens where the test runs.
+    qputenv("BROWSER", "true");
+    QElapsedTimer clock;
+    clock.start();
+    toolkit::openUrl(QStringLiteral("http://www.example.org/"));
+    QVERIFY(clock.elapsed() < 3000);
+}
+
+void ApplicationTest::beepDoesNotFail() {
+    toolkit::beep();
+}
+
+void ApplicationTest::endRequestEndsLoopsButLeavesWindows() {
+    support::armWatchdog();
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bool boxReturnedUnanswered = false;
+    bool laterBoxReturnedAtOnce = false;
+    bool handlerFinished = false;
+    QTimer::singleShot(0, [&] {
+        // A handler waiting in a box; the end is requested meanwhile.
+        QTimer::singleShot(0, [] { toolkit::requestEnd(); });
+        toolkit::showMessageBox(QStringLiteral("Koniec gry"), QStringLiteral("Kuflomat"), toolkit::BoxIcon::Information);
+        boxReturnedUnanswered = !support::watchdogFired();
+        // The handler goes on to its end; a later box no longer waits.
+        QElapsedTimer clock;
+        clock.start();
+        toolkit::showMessageBox(QStringLiteral("Jeszcze jeden"), QStringLiteral("Kuflomat"), toolkit::BoxIcon::Information);
+        laterBoxReturnedAtOnce = clock.elapsed() < 1000;
+        handlerFinished = true;
+    });
+    const int code = QApplication::exec();
+    QCOMPARE(code, 0);
+    QVERIFY(!support::watchdogFired());
+    QVERIFY(boxReturnedUnanswered);
+    QVERIFY(laterBoxReturnedAtOnce);
+    QVERIFY(handlerFinished);
+    QVERIFY(window.isVisible());  // windows stay as they are
+    QVERIFY(support::openBoxes().isEmpty());
+}
+
+int main(int argc, char** argv) {
+    toolkit::Application app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kuflomat"));
+    ApplicationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "toolkit_application_test.moc"
