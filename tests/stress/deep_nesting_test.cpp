@@ -28,7 +28,15 @@ namespace {
 
 constexpr int kBoxes = 500;
 constexpr int kFirstDay = 1000;  // far from the day of the verdict, whose box would join in
-constexpr long kMemoryMarginKb = 8 * 1024;
+constexpr long kMemoryMarginKb = 8 * 1024;  // of about 60 MB that the open boxes take
+
+// AddressSanitizer keeps freed memory in quarantine and never gives it back: there its own leak
+// check stands in for the comparison of resident memory.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryComesBack = false;
+#else
+constexpr bool kMemoryComesBack = true;
+#endif
 
 // The game's boxes through the real toolkit.
 class ToolkitHost : public kuflomat::Host {
@@ -199,8 +207,9 @@ void DeepNestingTest::fiveHundredBoxesNestAndUnwind()
     getrlimit(RLIMIT_STACK, &stack);
     qInfo("stack at %d boxes: %ld KB of %llu KB allowed; resident: %ld KB before, %ld KB with all open, %ld KB after",
           kBoxes, static_cast<long>(stackUsed / 1024), static_cast<unsigned long long>(stack.rlim_cur) / 1024, kbBefore, kbAtPeak, kbAfter);
-    QVERIFY2(kbAfter - kbBefore < kMemoryMarginKb,
-             qPrintable(QString("%1 KB more than before").arg(kbAfter - kbBefore)));
+    if (kMemoryComesBack)
+        QVERIFY2(kbAfter - kbBefore < kMemoryMarginKb,
+                 qPrintable(QString("%1 KB more than before").arg(kbAfter - kbBefore)));
 }
 
 QTEST_MAIN(DeepNestingTest)
