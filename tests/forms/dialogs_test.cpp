@@ -458,8 +458,11 @@ void DialogsTest::premisesShowOnePicturePerStage()
     Fixture f;
     TLokalForm form(&f.mainWindow, f.game);
     auto* expand = child<QPushButton>(&form, "Button1");
-    const std::vector<QWidget*> pictures = {child(&form, "sklep1"), child(&form, "sklep2"),
-                                            child(&form, "sklep3")};
+    const std::vector<QLabel*> pictures = {child<QLabel>(&form, "sklep1"),
+                                           child<QLabel>(&form, "sklep2"),
+                                           child<QLabel>(&form, "sklep3")};
+    for (QLabel* picture : pictures)
+        QVERIFY2(!picture->pixmap().isNull(), qPrintable(picture->objectName()));
     struct Step {
         int visible;  // index of the one picture shown
         float cash;
