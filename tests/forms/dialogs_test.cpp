@@ -134,6 +134,8 @@ private slots:
     void windowMatchesLayout();
     void controlMatchesLayout_data();
     void controlMatchesLayout();
+    void tabOrderAndFirstFocus_data();
+    void tabOrderAndFirstFocus();
 
     void campaignChargesAndRaisesPopularity_data();
     void campaignChargesAndRaisesPopularity();
@@ -148,10 +150,10 @@ private slots:
     void optionsCloseBoxAppliesNothing();
 
     void premisesShowOnePicturePerStage();
-    void premisesKeysFollowTheFocus();
+    void premisesEnterPressesTheFocusedButton();
     void premisesGuards();
 
-    void tricksTabOrderAndFirstFocus();
+    void tricksEnterBuysTheFocusedTrick();
     void tricksButtonsForwardToTheGame();
 
     void aboutAddressOpensAndBoxStaysOpen();
@@ -275,6 +277,36 @@ void DialogsTest::controlMatchesLayout()
     QCOMPARE(font.family(), face);
     QCOMPARE(font.pixelSize(), pixelHeight);
     QCOMPARE(font.bold(), bold);
+}
+
+void DialogsTest::tabOrderAndFirstFocus_data()
+{
+    QTest::addColumn<Which>("which");
+    QTest::addColumn<QStringList>("order");  // the first has the focus at the first showing
+    QTest::newRow("Reklama") << Which::Reklama
+        << QStringList{"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "CheckBox1"};
+    QTest::newRow("Opcje") << Which::Opcje << QStringList{"track", "Button1", "CheckBox1"};
+    QTest::newRow("Help") << Which::Help << QStringList{"Memo1", "Button1"};
+    QTest::newRow("Tips") << Which::Tips
+        << QStringList{"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Button9"};
+    QTest::newRow("Lokal") << Which::Lokal << QStringList{"Button1", "Button2", "Button3", "Button4"};
+}
+
+// Tab goes round the controls in their order, through the window as a person's key would.
+void DialogsTest::tabOrderAndFirstFocus()
+{
+    QFETCH(Which, which);
+    QFETCH(QStringList, order);
+    Fixture f;
+    auto dialog = makeDialog(which, f);
+    f.mainWindow.show();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QCOMPARE(QApplication::focusWidget(), child(dialog.get(), order.front().toUtf8().constData()));
+    for (int i = 1; i <= order.size(); ++i) {
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), order[i % order.size()]);
+    }
 }
 
 // --- Advertising ---------------------------------------------------------------------------
@@ -485,27 +517,25 @@ void DialogsTest::premisesShowOnePicturePerStage()
     }
 }
 
-void DialogsTest::premisesKeysFollowTheFocus()
+// There is no default button: Enter presses the button that has the focus, so Enter on OK
+// closes rather than expanding the shop.
+void DialogsTest::premisesEnterPressesTheFocusedButton()
 {
     Fixture f;
     TLokalForm form(&f.mainWindow, f.game);
     f.mainWindow.show();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), child(&form, "Button1"));
-    for (auto* button : form.findChildren<QPushButton*>())
-        QVERIFY2(!button->isDefault() || button->hasFocus(), qPrintable(button->objectName()));
-
-    // There is no default button: Enter on OK closes, it does not expand the shop.
     QWindow* window = form.windowHandle();
-    for (const char* next : {"Button2", "Button3", "Button4"}) {
-        QTest::keyClick(window, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), child(&form, next));
-    }
+    QTest::keyClick(window, Qt::Key_Return);  // "Rozbuduj", focused at the first showing
+    QCOMPARE(f.game.lokal.stage, 2);
+    QVERIFY(form.isVisible());
+
+    child(&form, "Button4")->setFocus();
     QTest::keyClick(window, Qt::Key_Return);
     QVERIFY(!form.isVisible());
-    QCOMPARE(f.game.lokal.stage, 1);
-    QCOMPARE(f.game.main.cash, 1000.f);
+    QCOMPARE(f.game.lokal.stage, 2);
+    QCOMPARE(f.game.main.cash, -3000.f);
 }
 
 void DialogsTest::premisesGuards()
@@ -521,7 +551,9 @@ void DialogsTest::premisesGuards()
 
 // --- Tricks --------------------------------------------------------------------------------
 
-void DialogsTest::tricksTabOrderAndFirstFocus()
+// OK is the default button, but at the first showing the first trick has the focus, and Enter
+// buys it rather than closing.
+void DialogsTest::tricksEnterBuysTheFocusedTrick()
 {
     Fixture f;
     TTipsForm form(&f.mainWindow, f.game);
@@ -534,16 +566,7 @@ void DialogsTest::tricksTabOrderAndFirstFocus()
     f.mainWindow.show();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QWindow* window = form.windowHandle();
-    QCOMPARE(QApplication::focusWidget(), child(&form, "Button1"));
-    for (const char* next : {"Button2", "Button3", "Button4", "Button5", "Button6", "Button7",
-                             "Button8", "Button9", "Button1"}) {
-        QTest::keyClick(window, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), child(&form, next));
-    }
-
-    // With the first trick focused, Enter buys it rather than closing.
-    QTest::keyClick(window, Qt::Key_Return);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
     QVERIFY(form.isVisible());
     QCOMPARE(f.game.main.cash, -200.f);
 }
