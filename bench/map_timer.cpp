@@ -2,7 +2,7 @@
 // the time from exec to the mapping of its top-level window with the given title, then its CPU
 // time over an idle spell and its peak resident memory.
 //   map_timer TITLE IDLE_SECONDS PROGRAM [ARGS...]
-// Prints one line: "mapped_ms=… cpu_ticks=… cpu_ms=… idle_s=… peak_rss_kb=…".
+// Prints one line: "mapped_ms=… map_cpu_ms=… cpu_ticks=… cpu_ms=… idle_s=… peak_rss_kb=… cpu_us_by_second=…".
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -119,6 +119,7 @@ int main(int argc, char** argv)
     // Without a window manager a top-level window is a child of the root, and its mapping
     // reaches us as a MapNotify there.
     double mappedMs = -1;
+    long long cpuToMapNs = 0;  // what start-up cost in CPU, less swayed by a busy machine
     const auto giveUp = started + std::chrono::seconds(kMapTimeoutSeconds);
     while (mappedMs < 0 && Clock::now() < giveUp) {
         xcb_generic_event_t* event = xcb_poll_for_event(x);
@@ -132,8 +133,10 @@ int main(int argc, char** argv)
         if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY) {
             const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
             if (textProperty(x, map->window, netWmName) == title ||
-                textProperty(x, map->window, XCB_ATOM_WM_NAME) == title)
+                textProperty(x, map->window, XCB_ATOM_WM_NAME) == title) {
                 mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+                cpuToMapNs = cpuNanoseconds(child);
+            }
         }
         std::free(event);
     }
@@ -146,9 +149,14 @@ int main(int argc, char** argv)
 
     // Let start-up finish its last paints before the idle spell is measured.
     std::this_thread::sleep_for(std::chrono::seconds(1));
+    const auto idleFrom = Clock::now();
     const long ticksBefore = cpuTicks(child);
     const long long nsBefore = cpuNanoseconds(child);
-    std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+    std::string bySecond;  // CPU used since the start of the spell, after each second of it
+    for (int s = 1; s <= idleSeconds; ++s) {
+        std::this_thread::sleep_until(idleFrom + std::chrono::seconds(s));
+        bySecond += (s > 1 ? "," : "") + std::to_string((cpuNanoseconds(child) - nsBefore) / 1000);
+    }
     const long ticks = cpuTicks(child) - ticksBefore;
     const long long ns = cpuNanoseconds(child) - nsBefore;
     const long rss = peakRssKb(child);
@@ -158,7 +166,7 @@ int main(int argc, char** argv)
     waitpid(child, &status, 0);
     xcb_disconnect(x);
 
-    std::printf("mapped_ms=%.1f cpu_ticks=%ld cpu_ms=%.3f idle_s=%d peak_rss_kb=%ld\n", mappedMs, ticks,
-                ns / 1e6, idleSeconds, rss);
+    std::printf("mapped_ms=%.1f map_cpu_ms=%.1f cpu_ticks=%ld cpu_ms=%.3f idle_s=%d peak_rss_kb=%ld cpu_us_by_second=%s\n",
+                mappedMs, cpuToMapNs / 1e6, ticks, ns / 1e6, idleSeconds, rss, bySecond.c_str());
     return 0;
 }
