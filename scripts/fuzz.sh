@@ -36,6 +36,7 @@ for t in "${targets[@]}"; do
 done
 
 failed=0
+faults=0
 for i in "${!targets[@]}"; do
   t=${targets[$i]}
   if wait "${pids[$i]}"; then
@@ -43,8 +44,10 @@ for i in "${!targets[@]}"; do
     echo "fuzz $t: ${runs:-?} inputs in ${seconds} s, no fault"
   else
     failed=1
+    faults=$((faults + 1))
     echo "fuzz $t: FAULT (log build-fuzz/logs/$t.log)"
     grep -E 'property broken|ERROR: |runtime error|Test unit written' "build-fuzz/logs/$t.log" | head -5
   fi
 done
+echo "fuzz: $((${#targets[@]} - faults)) passed, $faults failed"
 exit "$failed"
