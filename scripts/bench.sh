@@ -69,7 +69,7 @@ if [ -x $build/kuflomat ]; then
   row "" "bare window" "kuflomat" "ratio" "target"
   row "start-up to mapped window, ms" "$start_bare" "$start_game" "$(ratio "$start_game" "$start_bare")" "game <= 1.15 x bare"
   row "  CPU used until mapped, ms" "$startcpu_bare" "$startcpu_game" "$(ratio "$startcpu_game" "$startcpu_bare")" ""
-  row "peak RSS, MB" "$rss_bare" "$rss_game" "" "game <= 38 MB"
+  row "peak RSS, MiB" "$rss_bare" "$rss_game" "" "game <= 38 MB"
   row "CPU idle, first ${quiet} s, %" "$quiet_bare" "$quiet_game" "" "game <= 0.05 %"
   row "CPU over ${idle} s with the first life event, %" "$cpu_bare" "$cpu_game" "" ""
   row "  (utime+stime over ${idle} s, 10 ms ticks)" "$ticks_bare" "$ticks_game" "" ""
