@@ -85,6 +85,8 @@ private slots:
         QVERIFY(picture->isVisible());
         QCOMPARE(picture->size(), QSize(464, 328));
         QVERIFY(!picture->pixmap().isNull());
+        // Drawn from the picture made for the screen's pixel density, so it stays sharp.
+        QCOMPARE(picture->pixmap().devicePixelRatio(), picture->devicePixelRatioF());
         QCOMPARE(picture->toolTip(), QStringLiteral("No co ?  :-P"));
     }
 
