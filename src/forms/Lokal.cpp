@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
 
 TLokalForm* LokalForm = nullptr;
 
 namespace {
 constexpr QRect kPictureArea{8, 32, 371, 275};
+constexpr const char* kPictureNames[] = {"sklep1", "sklep2", "sklep3"};
 }
 
 TLokalForm::TLokalForm(QWidget* mainWindow, kuflomat::Game& game)
@@ -37,18 +39,10 @@ TLokalForm::TLokalForm(QWidget* mainWindow, kuflomat::Game& game)
     QPushButton* button4 = forms::button(panel2, "Button4", {488, 336, 75, 25}, "OK");
 
     forms::label(panel2, "Label2", {8, 8}, "Aktualnie twój lokal wygląda tak:");
-    const char* const pictureNames[] = {"sklep1", "sklep2", "sklep3"};
     for (std::size_t i = 0; i < sklep.size(); ++i) {
         auto* picture = new QLabel(panel2);
-        picture->setObjectName(pictureNames[i]);
-        const QImage image = toolkit::loadJpegResource(
-            QString(":/res/%1.jpg").arg(pictureNames[i]), devicePixelRatioF());
-        QSize size = kPictureArea.size();
-        if (!image.isNull()) {
-            picture->setPixmap(QPixmap::fromImage(image));
-            size = image.deviceIndependentSize().toSize();
-        }
-        picture->setGeometry(QRect(kPictureArea.topLeft(), size));
+        picture->setObjectName(kPictureNames[i]);
+        picture->setGeometry(kPictureArea);
         sklep[i] = picture;
     }
     forms::label(panel2, "Label3", {8, 320},
@@ -74,6 +68,28 @@ TLokalForm::TLokalForm(QWidget* mainWindow, kuflomat::Game& game)
 
     forms::tabOrder({button1, button2, button3, button4});
     refresh();
+}
+
+void TLokalForm::showEvent(QShowEvent* event)
+{
+    loadPictures();
+    toolkit::Dialog::showEvent(event);
+}
+
+void TLokalForm::loadPictures()
+{
+    // Decoded when the dialog is first shown, not at start-up: most games open it late or never.
+    if (picturesLoaded_)
+        return;
+    picturesLoaded_ = true;
+    for (std::size_t i = 0; i < sklep.size(); ++i) {
+        const QImage image = toolkit::loadJpegResource(QString(":/res/%1.jpg").arg(kPictureNames[i]),
+                                                       devicePixelRatioF());
+        if (image.isNull())
+            continue;
+        sklep[i]->setPixmap(QPixmap::fromImage(image));
+        sklep[i]->resize(image.deviceIndependentSize().toSize());  // sized to its picture
+    }
 }
 
 void TLokalForm::refresh()

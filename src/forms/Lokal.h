@@ -15,8 +15,14 @@ public:
     // Shows the one picture of the stage reached.
     void refresh();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void loadPictures();
+
     kuflomat::Game& game_;
+    bool picturesLoaded_ = false;
     std::array<QLabel*, 3> sklep{};  // sklep1..sklep3, stacked at one place
 };
 

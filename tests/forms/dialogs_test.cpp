@@ -493,8 +493,14 @@ void DialogsTest::premisesShowOnePicturePerStage()
     const std::vector<QLabel*> pictures = {child<QLabel>(&form, "sklep1"),
                                            child<QLabel>(&form, "sklep2"),
                                            child<QLabel>(&form, "sklep3")};
+    // decoded on the first showing, not at start-up
     for (QLabel* picture : pictures)
+        QVERIFY2(picture->pixmap().isNull(), qPrintable(picture->objectName()));
+    form.show();
+    for (QLabel* picture : pictures) {
         QVERIFY2(!picture->pixmap().isNull(), qPrintable(picture->objectName()));
+        QCOMPARE(picture->size(), QSize(371, 275));
+    }
     struct Step {
         int visible;  // index of the one picture shown
         float cash;
