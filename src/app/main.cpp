@@ -28,7 +28,9 @@ namespace {
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    // The sizes a title bar and a task switcher draw, at single and double density; the larger
+    // ones are for the desktop's menus, which take them from the installed theme.
+    for (int size : {16, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/res/icons/hicolor/%1x%1/apps/example.kuflomat.Kuflomat.png").arg(size),
                      QSize(size, size));
     return icon;
@@ -37,6 +39,9 @@ QIcon programIcon()
 void run(toolkit::Application& app)
 {
     QApplication::setApplicationName(QStringLiteral("Kuflomat"));
+    // The game ends only by its end request (the main window's closing makes one); Qt's own quit on
+    // the last window would close every window first.
+    QApplication::setQuitOnLastWindowClosed(false);
     toolkit::installFontSubstitutions();
     QApplication::setWindowIcon(programIcon());
 

@@ -149,6 +149,7 @@ void TMainForm::createControls(QWidget* client)
     Image1->setPixmap(QPixmap::fromImage(toolkit::loadJpegResource(QStringLiteral(":/res/photo.jpg"),
                                                                    devicePixelRatioF())));
     Image1->setToolTip(QStringLiteral("No co ?  :-P"));
+    Image1->setAttribute(Qt::WA_AlwaysShowToolTips);  // the picture's hint shows whatever the window's state
 
     Button5 = makeButton(client, QStringLiteral("Button5"), QStringLiteral("Lokal"), {384, 8});
     Button3 = makeButton(client, QStringLiteral("Button3"), QStringLiteral("Przeciwnik"), {464, 8});

@@ -9,6 +9,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QShowEvent>
 #include <QPushButton>
 
 TPrzeciwnikForm* PrzeciwnikForm = nullptr;
@@ -82,8 +83,17 @@ TPrzeciwnikForm::TPrzeciwnikForm(QWidget* mainWindow, kuflomat::Game& game)
     Timer1 = new toolkit::ReentrantTimer(kuflomat::kRivalTickMs, [this] { this->game.PrzeciwnikTimer1Timer(); }, this);
 }
 
+void TPrzeciwnikForm::showEvent(QShowEvent* event)
+{
+    refresh();
+    toolkit::Dialog::showEvent(event);
+}
+
 void TPrzeciwnikForm::refresh()
 {
+    // The rival earns every second; laying out the hidden window's label each time is wasted work.
+    if (!isVisible())
+        return;
     const QString cash = QString::fromStdString(game.przeciwnik.lKasa_drabul);
     if (lKasa_drabul->text() != cash) {
         lKasa_drabul->setText(cash);

@@ -19,8 +19,11 @@ class TPrzeciwnikForm : public toolkit::Dialog {
 public:
     TPrzeciwnikForm(QWidget* mainWindow, kuflomat::Game& game);
 
-    // Shows the rival's state as the game holds it.
+    // Shows the rival's state as the game holds it; a hidden window catches up when it is shown.
     void refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     kuflomat::Game& game;
