@@ -4,7 +4,7 @@
 #pragma once
 
 #include "assortment.h"
-#include "gauge.h"
+#include "clamped_gauge.h"
 
 #include <array>
 #include <string>
