@@ -147,11 +147,16 @@ private slots:
         // 10 000 characters come back in the default exception report.
         const std::size_t before = boxes.seen.size();
         typeOver(first, "2");
-        QTRY_VERIFY_WITH_TIMEOUT(boxes.seen.size() > before, 2000);
-        const SeenBox& report = boxes.seen[before];
+        const auto firstReport = [&] {
+            for (std::size_t i = before; i < boxes.seen.size(); ++i)
+                if (boxes.seen[i].icon == QMessageBox::Critical)
+                    return i;
+            return boxes.seen.size();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(firstReport() < boxes.seen.size(), 2000);
+        const SeenBox& report = boxes.seen[firstReport()];
         QCOMPARE(report.text, conversionReport(expected));
         QCOMPARE(report.caption, QStringLiteral("Kuflomat"));
-        QCOMPARE(report.icon, QMessageBox::Critical);
         QCOMPARE(first->text(), QStringLiteral("2"));
     }
 
@@ -174,13 +179,18 @@ private slots:
 
         // Every paste is a change, and every change's first scan stops at the first field, which
         // no longer converts: 13 reports of its text.
+        // The game's timers run meanwhile (a slow, instrumented build can see a day tick's warning
+        // or a life event here): only the reports count.
         const QString held = fields.front()->text();
         QVERIFY(!held.isEmpty());
-        QCOMPARE(boxes.seen.size(), std::size_t{kuflomat::kBeerCount});
-        for (const SeenBox& box : boxes.seen) {
+        std::vector<SeenBox> reports;
+        for (const SeenBox& box : boxes.seen)
+            if (box.icon == QMessageBox::Critical)
+                reports.push_back(box);
+        QCOMPARE(reports.size(), std::size_t{kuflomat::kBeerCount});
+        for (const SeenBox& box : reports) {
             QCOMPARE(box.text, conversionReport(held));
             QCOMPARE(box.caption, QStringLiteral("Kuflomat"));
-            QCOMPARE(box.icon, QMessageBox::Critical);
         }
         for (int row = 0; row < kuflomat::kBeerCount; ++row) {
             QCOMPARE(fields[row]->text(), held);
