@@ -1,13 +1,7 @@
 // Start-up: the application, the eight windows in their order, the event loop.
-#include "About.h"
-#include "Help.h"
-#include "Lokal.h"
 #include "Main.h"
-#include "Opcje.h"
-#include "Przeciwnik.h"
-#include "Reklama.h"
-#include "Tips.h"
 #include "window_host.h"
+#include "windows.h"
 
 #include "chance.h"
 #include "game.h"
@@ -57,28 +51,11 @@ void run(toolkit::Application& app)
     toolkit::watchDecimalSeparator(
         [&game](const QString& separator) { game.decimalSeparator = separator.toStdString(); });
 
-    // The dialogs belong to the main window and go with it.
-    auto mainWindow = std::make_unique<TMainForm>(game);
-    MainForm = mainWindow.get();
-    ReklamaForm = new TReklamaForm(MainForm, game);
-    OpcjeForm = new TOpcjeForm(MainForm, game);
-    AboutForm = new TAboutForm(MainForm, game);
-    HelpForm = new THelpForm(MainForm, game);
-    PrzeciwnikForm = new TPrzeciwnikForm(MainForm, game);
-    TipsForm = new TTipsForm(MainForm, game);
-    LokalForm = new TLokalForm(MainForm, game);
-
+    const std::unique_ptr<TMainForm> mainWindow = createWindows(game);
     MainForm->show();
     app.exec();
 
-    ReklamaForm = nullptr;
-    OpcjeForm = nullptr;
-    AboutForm = nullptr;
-    HelpForm = nullptr;
-    PrzeciwnikForm = nullptr;
-    TipsForm = nullptr;
-    LokalForm = nullptr;
-    MainForm = nullptr;
+    forgetWindows();
 }
 
 }  // namespace

@@ -15,18 +15,7 @@ TReklamaForm* ReklamaForm = nullptr;
 
 namespace {
 
-// One campaign row: its label on the left, its button beside it; the button's number is the
-// campaign's number in the game.
-struct CampaignRow {
-    const char* label;
-    const char* text;
-    int labelTop;
-    const char* button;
-    int buttonNumber;
-    int buttonTop;
-};
-
-constexpr std::array<CampaignRow, 6> kCampaignRows = {{
+constexpr std::array<forms::ActionRow, 6> kCampaignRows = {{
     {"Label3", "Reklama w prasie - 1000 zł", 24, "Button2", 2, 21},
     {"Label4", "Ulotki - 200 zł", 48, "Button3", 3, 45},
     {"Label5", "Reklama w telewizji - 5000 zł", 72, "Button4", 4, 69},
@@ -57,7 +46,7 @@ TReklamaForm::TReklamaForm(QWidget* mainWindow, kuflomat::Game& game)
 
     std::array<QWidget*, 6> campaignButtons{};
     for (std::size_t i = 0; i < kCampaignRows.size(); ++i) {
-        const CampaignRow& row = kCampaignRows[i];
+        const forms::ActionRow& row = kCampaignRows[i];
         forms::label(groupBox1, row.label, {16, row.labelTop}, row.text);
         QPushButton* buy = forms::button(groupBox1, row.button, {184, row.buttonTop, 75, 20}, "Reklamuj");
         connect(buy, &QPushButton::clicked, this, [this, number = row.buttonNumber] {

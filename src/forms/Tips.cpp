@@ -13,18 +13,8 @@ TTipsForm* TipsForm = nullptr;
 
 namespace {
 
-// One trick: its label, and the "Wykonaj" button beside it. Button6 is the dialog's OK, so the
-// last three tricks have the buttons 7..9.
-struct TrickRow {
-    const char* label;
-    const char* text;
-    int labelTop;
-    const char* button;
-    int buttonNumber;
-    int buttonTop;
-};
-
-constexpr std::array<TrickRow, 8> kTrickRows = {{
+// Button6 is the dialog's OK, so the last three tricks have the buttons 7..9.
+constexpr std::array<forms::ActionRow, 8> kTrickRows = {{
     {"Label2", "Naślij na Drabuła dresów - 1200 zł", 16, "Button1", 1, 14},
     {"Label3", "Naślij na Drabuła dresów z bejzbolami - 2000 zł", 40, "Button2", 2, 38},
     {"Label4", "Zadzwoń do Drabuła z wiadomością o podłożonej bombie - 1500 zł", 64, "Button3", 3, 62},
@@ -54,7 +44,7 @@ TTipsForm::TTipsForm(QWidget* mainWindow, kuflomat::Game& game)
 
     std::array<QPushButton*, kTrickRows.size()> tricks{};
     for (std::size_t i = 0; i < kTrickRows.size(); ++i) {
-        const TrickRow& row = kTrickRows[i];
+        const forms::ActionRow& row = kTrickRows[i];
         forms::label(panel2, row.label, {8, row.labelTop}, row.text);
         tricks[i] = forms::button(panel2, row.button, {344, row.buttonTop, 59, 17}, "Wykonaj");
         connect(tricks[i], &QPushButton::clicked, this, [this, number = row.buttonNumber] {

@@ -16,6 +16,17 @@ class QWidget;
 
 namespace forms {
 
+// One row of a list of purchases: a label on the left and its button beside it; the button's
+// number is the one the game knows it by.
+struct ActionRow {
+    const char* label;
+    const char* text;
+    int labelTop;
+    const char* button;
+    int buttonNumber;
+    int buttonTop;
+};
+
 // The base font of every dialog.
 QFont baseFont();
 // The dialogs' texts: Times New Roman of the given character height.

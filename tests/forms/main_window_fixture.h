@@ -11,6 +11,7 @@
 #include "Reklama.h"
 #include "Tips.h"
 #include "window_host.h"
+#include "windows.h"
 
 #include "chance.h"
 #include "game.h"
@@ -37,27 +38,12 @@ public:
 struct GameWindows {
     GameWindows()
     {
-        mainWindow = std::make_unique<TMainForm>(game);
-        MainForm = mainWindow.get();
-        ReklamaForm = new TReklamaForm(MainForm, game);
-        OpcjeForm = new TOpcjeForm(MainForm, game);
-        AboutForm = new TAboutForm(MainForm, game);
-        HelpForm = new THelpForm(MainForm, game);
-        PrzeciwnikForm = new TPrzeciwnikForm(MainForm, game);
-        TipsForm = new TTipsForm(MainForm, game);
-        LokalForm = new TLokalForm(MainForm, game);
+        mainWindow = createWindows(game);
     }
 
     ~GameWindows()
     {
-        ReklamaForm = nullptr;
-        OpcjeForm = nullptr;
-        AboutForm = nullptr;
-        HelpForm = nullptr;
-        PrzeciwnikForm = nullptr;
-        TipsForm = nullptr;
-        LokalForm = nullptr;
-        MainForm = nullptr;
+        forgetWindows();
     }
 
     template <class Widget>
