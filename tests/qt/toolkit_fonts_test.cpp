@@ -1,4 +1,4 @@
-// The design's fonts map to the free faces installed with the game, at character heights in pixels.
+// The window designs' fonts map to the free faces installed with the game, at character heights in pixels.
 
 #include "fonts.h"
 
@@ -53,7 +53,7 @@ void FontsTest::designFontSettings() {
 }
 
 // Liberation Serif is the metric twin of Times New Roman: the main window's labels measure
-// within 2 pixels of the design's widths.
+// within 2 pixels of the window design's widths.
 void FontsTest::labelsMeasureAsDesigned() {
     const QFontMetrics label(toolkit::designFont(QStringLiteral("Times New Roman"), 13));
     QVERIFY(qAbs(label.horizontalAdvance(QStringLiteral("Twój sklep istnieje już")) - 117) <= 2);
