@@ -1,5 +1,7 @@
 #include "dialog.h"
 
+#include "classic_style.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -17,6 +19,7 @@ constexpr Qt::WindowFlags dialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialo
 
 Dialog::Dialog(QWidget* mainWindow, const QString& caption, QSize clientSize)
     : QDialog(mainWindow, dialogFlags) {
+    useClassicLook();
     setWindowTitle(caption);
     setFixedSize(clientSize);
     setSizeGripEnabled(false);
@@ -56,6 +59,7 @@ void Dialog::reject() {
 }
 
 void fixWindowSize(QWidget* window, QSize clientSize) {
+    useClassicLook();
     QSize size = clientSize;
     // A main window's menu bar lies outside its client area, as on the original platform.
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window); mainWindow && mainWindow->menuWidget())
