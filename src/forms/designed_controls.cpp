@@ -4,6 +4,7 @@
 
 #include "fonts.h"
 #include "gauge.h"
+#include "text_fit.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -159,18 +160,14 @@ void place(QWidget* widget, const layout::Control& design)
     case layout::Kind::Label:
         if (design.autoSize) {
             widget->move(design.rect.left, design.rect.top);
-            fitToText(static_cast<QLabel*>(widget));
+            toolkit::fitLabelWidth(static_cast<QLabel*>(widget), design.rect.width);
             return;
         }
         break;
-    case layout::Kind::CheckBox: {
-        // Widened when its text would not fit: the free faces run a little wider than the ones
-        // the layouts were drawn with.
-        QRect area = geometry(design.rect);
-        area.setWidth(std::max(area.width(), widget->sizeHint().width()));
-        widget->setGeometry(area);
+    case layout::Kind::CheckBox:
+        widget->setGeometry(geometry(design.rect));
+        toolkit::fitButtonWidth(static_cast<QCheckBox*>(widget), design.rect.width);
         return;
-    }
     default:
         break;
     }

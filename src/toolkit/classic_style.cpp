@@ -21,6 +21,10 @@ constexpr int kChannelHeight = 4;
 constexpr int kTickGap = 2;  // between the thumb's tip and the ticks
 constexpr int kTickLength = 3;
 
+// The classic check box: a 13-pixel box, its text 4 pixels after it.
+constexpr int kCheckBoxSize = 13;
+constexpr int kCheckBoxGap = 4;
+
 // The group box caption starts this far from the frame's left edge.
 constexpr int kCaptionIndent = 8;
 
@@ -215,6 +219,11 @@ int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, co
         return kThumbWidth;
     case PM_SliderTickmarkOffset:
         return kThumbTop + kThumbHeight + kTickGap;
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+        return kCheckBoxSize;
+    case PM_CheckBoxLabelSpacing:
+        return kCheckBoxGap;
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
