@@ -1,5 +1,7 @@
 #include "classic_style.h"
 
+#include "box_icons.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPolygon>
@@ -24,6 +26,9 @@ constexpr int kTickLength = 3;
 // The classic check box: a 13-pixel box, its text 4 pixels after it.
 constexpr int kCheckBoxSize = 13;
 constexpr int kCheckBoxGap = 4;
+
+// The message boxes' icons.
+constexpr int kBoxIconSize = 32;
 
 // The group box caption starts this far from the frame's left edge.
 constexpr int kCaptionIndent = 8;
@@ -224,6 +229,8 @@ int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, co
         return kCheckBoxSize;
     case PM_CheckBoxLabelSpacing:
         return kCheckBoxGap;
+    case PM_MessageBoxIconSize:
+        return kBoxIconSize;
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -241,6 +248,13 @@ int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     default:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+}
+
+QIcon ClassicStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const
+{
+    // The message boxes' icons are the game's own, not the icon theme's.
+    const QIcon bundled = boxIcon(which);
+    return bundled.isNull() ? QProxyStyle::standardIcon(which, option, widget) : bundled;
 }
 
 QSize ClassicStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,

@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+#include "box_icons.h"
+
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QObject>
@@ -26,6 +28,7 @@ QMessageBox::Icon qtIcon(BoxIcon icon) {
 void showMessageBox(const QString& text, const QString& caption, BoxIcon icon) {
     // No parent: the box belongs to no window, and no window waits for it.
     QPointer<QMessageBox> box = new QMessageBox(qtIcon(icon), caption, text, QMessageBox::Ok, nullptr);
+    dressClassicBox(box);
     box->setTextFormat(Qt::PlainText);
     // A fresh QMessageBox is application-modal even when shown with show(); the game's boxes are not.
     box->setWindowModality(Qt::NonModal);
