@@ -8,7 +8,7 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libjpeg62-turbo-dev libgtest-dev
-  xvfb xauth
+  xvfb xauth openbox
   fonts-liberation2 fonts-paratype
   desktop-file-utils appstream
   clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev

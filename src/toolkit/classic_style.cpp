@@ -1,6 +1,6 @@
 #include "classic_style.h"
 
-#include "box_icons.h"
+#include "classic_box.h"
 
 #include <QApplication>
 #include <QPainter>

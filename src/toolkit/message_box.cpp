@@ -1,6 +1,6 @@
 #include "message_box.h"
 
-#include "box_icons.h"
+#include "classic_box.h"
 
 #include <QEventLoop>
 #include <QMessageBox>

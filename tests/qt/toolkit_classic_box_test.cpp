@@ -1,7 +1,7 @@
 // The message boxes' icons are the game's own, bundled, even on a desktop whose icon theme has
 // icons of its own for boxes and buttons; OK carries no icon. Also run with QT_SCALE_FACTOR=2.
 
-#include "box_icons.h"
+#include "classic_box.h"
 #include "message_box.h"
 
 #include <QAbstractButton>
@@ -88,7 +88,7 @@ QImage bundled(QStyle::StandardPixmap which, qreal ratio)
 
 }  // namespace
 
-class BoxIconsTest : public QObject {
+class ClassicBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -101,7 +101,7 @@ private:
     QTemporaryDir themes;
 };
 
-void BoxIconsTest::initTestCase()
+void ClassicBoxTest::initTestCase()
 {
     QVERIFY(themes.isValid());
     writeMagentaTheme(themes.path());
@@ -111,7 +111,7 @@ void BoxIconsTest::initTestCase()
     QVERIFY(magentaPixels(QIcon::fromTheme(QStringLiteral("dialog-information")).pixmap(32).toImage()) > 500);
 }
 
-void BoxIconsTest::boxesShowTheBundledIcons_data()
+void ClassicBoxTest::boxesShowTheBundledIcons_data()
 {
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("standard");
@@ -123,7 +123,7 @@ void BoxIconsTest::boxesShowTheBundledIcons_data()
     QTest::newRow("stop") << int(BoxIcon::Stop) << int(QStyle::SP_MessageBoxCritical) << int(QMessageBox::Critical);
 }
 
-void BoxIconsTest::boxesShowTheBundledIcons()
+void ClassicBoxTest::boxesShowTheBundledIcons()
 {
     QFETCH(int, icon);
     QFETCH(int, standard);
@@ -137,7 +137,7 @@ void BoxIconsTest::boxesShowTheBundledIcons()
     QCOMPARE(magentaPixels(seen.whole), 0);
 }
 
-void BoxIconsTest::onlyTheThreeBoxKindsAreBundled()
+void ClassicBoxTest::onlyTheThreeBoxKindsAreBundled()
 {
     QVERIFY(!toolkit::boxIcon(QStyle::SP_MessageBoxInformation).isNull());
     QVERIFY(toolkit::boxIcon(QStyle::SP_MessageBoxQuestion).isNull());
@@ -148,6 +148,6 @@ void BoxIconsTest::onlyTheThreeBoxKindsAreBundled()
     QVERIFY(sizes.contains(QSize(64, 64)));
 }
 
-QTEST_MAIN(BoxIconsTest)
+QTEST_MAIN(ClassicBoxTest)
 
-#include "toolkit_box_icons_test.moc"
+#include "toolkit_classic_box_test.moc"

@@ -1,6 +1,7 @@
-#include "box_icons.h"
+#include "classic_box.h"
 
 #include "classic_style.h"
+#include "window_placement.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -8,7 +9,7 @@
 // Outside any namespace, as Qt's resource initialiser must be.
 static void initBoxIcons()
 {
-    Q_INIT_RESOURCE(box_icons);
+    Q_INIT_RESOURCE(classic_box);
 }
 
 namespace toolkit {
@@ -53,6 +54,10 @@ void dressClassicBox(QMessageBox* box)
     box->setIcon(box->icon());
     for (QAbstractButton* button : box->buttons())
         button->setIcon(QIcon());
+    // Qt centres a box on its size before the box has laid itself out; the frame is centred
+    // once both are known.
+    centreOnDesktop(box);
+    keepFromMinimising(box);
 }
 
 }  // namespace toolkit
