@@ -1,5 +1,7 @@
 #include "designed_controls.h"
 
+#include "accessible_names.h"
+
 #include "clickable_label.h"
 
 #include "fonts.h"
@@ -193,6 +195,7 @@ void setCaption(QLabel* label, const std::string& utf8)
         return;
     label->setText(caption);
     fitToText(label);
+    renameCaption(label);
 }
 
 QWidget* DesignedControls::find(std::string_view name) const
@@ -216,7 +219,9 @@ DesignedControls buildControls(QWidget* client, const layout::Window& design, bo
             widget->setCursor(Qt::PointingHandCursor);
         if (!control.hint.empty()) {
             widget->setToolTip(text(control.hint));
-            widget->setAttribute(Qt::WA_AlwaysShowToolTips);  // shown whatever the window's state
+            // Shown whatever the window's state, a message box in front included: Qt asks this of
+            // the window, not of the control (the window's other controls have no hint).
+            widget->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
         }
         widget->setEnabled(control.enabled);
         if (!control.visible)
@@ -235,6 +240,7 @@ DesignedControls buildControls(QWidget* client, const layout::Window& design, bo
     // Named explicitly: a dialog with a default button would otherwise give that one the focus.
     if (focusFirst && !design.tabOrder.empty())
         built.find(design.tabOrder.front())->setFocus();
+    nameControls(built, design);
     return built;
 }
 
