@@ -34,6 +34,7 @@ protected:
 private:
     void createControls();
     void createMenu();
+    void createShortcuts();
 
     kuflomat::Game& game;
 
