@@ -3,6 +3,9 @@
 #include "window_host.h"
 #include "windows.h"
 
+#include "command_line.h"
+#include "session_bus.h"
+
 #include "chance.h"
 #include "game.h"
 
@@ -15,6 +18,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -62,6 +66,9 @@ void run(toolkit::Application& app)
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> exitCode = startup::answerCommandLine(argc, argv))
+        return *exitCode;
+    startup::useOnlyTheDesktopsSessionBus();
     toolkit::Application app(argc, argv);
     try {
         run(app);

@@ -1,0 +1,13 @@
+// What the program answers before it opens any window: its own options and the lack of a display.
+#pragma once
+
+#include <optional>
+
+namespace startup {
+
+// Handles --help and --version, and the start without a graphical display: prints what is due and
+// returns the exit code when the program must end here, nothing when the game may start. Every
+// other argument is left for Qt (-platform, -display, -style, ...).
+std::optional<int> answerCommandLine(int argc, const char* const* argv);
+
+}  // namespace startup
