@@ -27,7 +27,7 @@ struct Fixture {
     SilentHost host;
     kuflomat::SeededDraw dice;
     kuflomat::Game game{host, dice};
-    Fixture() { game.decimalSeparator = ","; }
+    Fixture() { game.setDecimalSeparator(","); }
 };
 
 // A day in the middle of the game: 13 prices read, the takings booked, every end judged.
