@@ -5,8 +5,6 @@
 #include "messages.h"
 #include "money.h"
 
-#include <optional>
-
 namespace kuflomat {
 
 Game::Game(Host& host, DrawSource& dice) : host_(host), dice_(dice)
@@ -79,8 +77,7 @@ bool Game::somePriceBelow(long double threshold) const
 bool Game::everyPriceBelow(long double threshold) const
 {
     for (int field = 1; field <= kBeerCount; ++field) {
-        const std::optional<long double>& price = main.prices.converted(field);
-        if (!price || !(*price < threshold))
+        if (!main.prices.readable(field) || !(main.prices.price(field) < threshold))
             return false;
     }
     return true;

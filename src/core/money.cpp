@@ -5,17 +5,6 @@
 
 namespace kuflomat {
 
-float storeMoney(long double value)
-{
-    if (std::isnan(value))
-        return 0.0f;
-    if (value >= kMoneyLimit)
-        return kMoneyLimit;
-    if (value <= -kMoneyLimit)
-        return -kMoneyLimit;
-    return static_cast<float>(value);
-}
-
 void writeMoneyText(std::string& label, float value, std::string_view separator)
 {
     label.clear();

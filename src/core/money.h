@@ -1,6 +1,7 @@
 // Money: 32-bit floats changed in single steps of extended precision, and their text.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,16 @@ inline constexpr float kMoneyLimit = 3.40282347e38f;
 
 // Stores an extended-precision result as money: rounded to the nearest float (ties to even),
 // saturated at +-kMoneyLimit so that cash never becomes INF or NaN.
-float storeMoney(long double value);
+inline float storeMoney(long double value)
+{
+    if (std::isnan(value))
+        return 0.0f;
+    if (value >= kMoneyLimit)
+        return kMoneyLimit;
+    if (value <= -kMoneyLimit)
+        return -kMoneyLimit;
+    return static_cast<float>(value);
+}
 
 // An amount of zloty held as a 32-bit float, as the cash fields are. It reads as its float; the
 // only way a rule changes it is step(), so no rule can round differently or skip the saturation.
