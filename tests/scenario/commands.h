@@ -6,6 +6,7 @@
 #include "script.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,8 +52,16 @@ struct Command {
     std::shared_ptr<const Command> repeated;
 };
 
+// The most boxes a script may keep open at once. Each open box holds the script's commands in
+// a nested call, a few kilobytes of stack in a sanitizer build; this leaves a wide margin on the
+// usual stacks of 5 to 8 MB.
+inline constexpr int kMaxOpenBoxes = 500;
+// The most virtual time a script may let pass, in one advance or in all together (millions of
+// years), so that the clock never overflows.
+inline constexpr std::int64_t kMaxVirtualMs = std::numeric_limits<std::int64_t>::max() / 4;
+
 // Every line of the file as a command; the first unknown command or name, wrong number of
-// arguments or bad number throws ScriptError.
+// arguments, bad number, or nesting or clock past its limit throws ScriptError.
 std::vector<Command> parseCommands(const std::vector<ScriptLine>& lines);
 
 // A text as the script would write it in quotes.
