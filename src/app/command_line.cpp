@@ -2,6 +2,9 @@
 
 #include "version.h"
 
+#include <QGuiApplication>
+#include <QtGlobal>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -24,6 +27,24 @@ constexpr char kUsage[] =
 constexpr char kNoDisplay[] =
     "kuflomat: gra potrzebuje ekranu graficznego, a żadnego nie znaleziono "
     "(zmienne DISPLAY i WAYLAND_DISPLAY są puste).\n";
+
+constexpr char kPlatformFailed[] =
+    "kuflomat: gra potrzebuje ekranu graficznego, a Qt nie może z niego skorzystać "
+    "(zob. komunikaty powyżej).\n";
+
+QtMessageHandler qtMessageHandler = nullptr;
+
+// Qt names its platform once the platform has started; a fatal message before that means the
+// start failed, and Qt would abort right after it.
+void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg && QGuiApplication::platformName().isEmpty()) {
+        std::fputs(kPlatformFailed, stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    qtMessageHandler(type, context, message);
+}
 
 bool isSet(const char* name)
 {
@@ -67,6 +88,11 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv)
         return 1;
     }
     return std::nullopt;
+}
+
+void endCleanlyWhenThePlatformFails()
+{
+    qtMessageHandler = qInstallMessageHandler(onQtMessage);
 }
 
 }  // namespace startup

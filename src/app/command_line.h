@@ -10,4 +10,9 @@ namespace startup {
 // other argument is left for Qt (-platform, -display, -style, ...).
 std::optional<int> answerCommandLine(int argc, const char* const* argv);
 
+// Call before the application object exists. Where Qt then cannot start its platform (a display
+// that does not answer, an unknown -platform), the program ends with one line of its own and
+// status 1 after Qt's warnings, instead of Qt's abort.
+void endCleanlyWhenThePlatformFails();
+
 }  // namespace startup

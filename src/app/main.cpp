@@ -69,6 +69,7 @@ int main(int argc, char** argv)
     if (const std::optional<int> exitCode = startup::answerCommandLine(argc, argv))
         return *exitCode;
     startup::useOnlyTheDesktopsSessionBus();
+    startup::endCleanlyWhenThePlatformFails();
     toolkit::Application app(argc, argv);
     try {
         run(app);

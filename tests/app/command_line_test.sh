@@ -40,6 +40,13 @@ row() {
 v=${version//./\\.}
 usage='\AUżycie: kuflomat \[OPCJA\]\n(.*\n)*  -h, --help .*\n +--version .*\n(.*\n)*.*man 6 kuflomat\n\z'
 no_display='\Akuflomat: gra potrzebuje ekranu graficznego[^\n]*\n\z'
+# Qt's own warnings first, then one line of ours as the last.
+platform_failed='\n?kuflomat: gra potrzebuje ekranu graficznego, a Qt nie może[^\n]*\n\z'
+
+# A display number with no X server behind it (no socket, no lock file), counted down from the top
+# so as not to meet the ones xvfb-run -a hands out.
+absent=60000
+while [ -e /tmp/.X11-unix/X$absent ] || [ -e /tmp/.X$absent-lock ]; do absent=$((absent - 1)); done
 
 row "--version prints the name and version" 0 "\Akuflomat $v\n\z" "" -- "${headless[@]}" "$program" --version
 row "--help prints the usage" 0 "$usage" "" -- "${headless[@]}" "$program" --help
@@ -50,6 +57,8 @@ row "no display, unknown option: the same" 1 "" "$no_display" -- "${headless[@]}
 row "empty DISPLAY is no display" 1 "" "$no_display" -- "${headless[@]}" DISPLAY= WAYLAND_DISPLAY= "$program"
 # Qt's own options still reach Qt: with a platform named, the game starts and is still running
 # when timeout ends it (status 124); a display check that overlooked them would end it with 1.
+row "a display that does not answer: status 1" 1 "" "$platform_failed" -- "${headless[@]}" DISPLAY=:$absent "$program"
+row "an unknown -platform: status 1" 1 "" "no-such-platform(.*\n)*$platform_failed" -- "${headless[@]}" "$program" -platform no-such-platform
 row "Qt's -platform needs no display" 124 "" ".*" -- "${headless[@]}" timeout 3 "$program" -platform offscreen
 row "Qt's --platform as well" 124 "" ".*" -- "${headless[@]}" timeout 3 "$program" --platform offscreen
 row "QT_QPA_PLATFORM needs no display" 124 "" ".*" -- "${headless[@]}" QT_QPA_PLATFORM=offscreen timeout 3 "$program"
