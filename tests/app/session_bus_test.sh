@@ -42,9 +42,10 @@ bus_clients() {
   done
 }
 
-# start_bus PATH: a session bus listening at PATH, as a desktop would run it.
+# start_bus PATH: a session bus listening at PATH, as a desktop would run it. (The only byte to
+# escape in the test's paths is the comma.)
 start_bus() {
-  dbus-daemon --session --nofork --address="unix:path=$1" >/dev/null 2>&1 &
+  dbus-daemon --session --nofork --address="unix:path=${1//,/%2c}" >/dev/null 2>&1 &
   pids+=($!)
   for _ in $(seq 100); do [ -S "$1" ] && return; sleep 0.1; done
   fail "the test's own bus did not start"
@@ -54,7 +55,7 @@ start_bus() {
 # its main window, checks it against the bus (if any), closes the window and checks what is left.
 play() {
   local case=$1 address=$2 home=$scratch/$1/home
-  local run=$scratch/$1/run
+  local run=$scratch/$1/run,1  # a comma, which a bus address must escape
   mkdir -p "$home" "$run"
   [ "$case" = runtime-dir-bus ] && start_bus "$run/bus"
   local environment=(env -u DBUS_SESSION_BUS_ADDRESS HOME="$home" XDG_RUNTIME_DIR="$run" QT_QPA_PLATFORM=xcb)
@@ -66,7 +67,7 @@ play() {
   sleep 1  # the accessibility bridge and the theme reach for the bus right after start-up
 
   case $case in
-    runtime-dir-bus) bus_clients "unix:path=$run/bus" >"$scratch/clients" ;;
+    runtime-dir-bus) bus_clients "unix:path=${run//,/%2c}/bus" >"$scratch/clients" ;;
     address-bus) bus_clients "$address" >"$scratch/clients" ;;
   esac
   if [ "$case" != no-bus ] && ! grep -qx "$game" "$scratch/clients"; then
