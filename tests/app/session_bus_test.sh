@@ -60,6 +60,10 @@ play() {
   [ "$case" = runtime-dir-bus ] && start_bus "$run/bus"
   local environment=(env -u DBUS_SESSION_BUS_ADDRESS HOME="$home" XDG_RUNTIME_DIR="$run" QT_QPA_PLATFORM=xcb)
   [ -n "$address" ] && environment+=(DBUS_SESSION_BUS_ADDRESS="$address")
+  # Under AddressSanitizer (make test-sanitize): libxkbcommon-x11, which Qt uses on a real X
+  # server, copies keymap names with strndup from buffers that hold no terminating zero; that is
+  # allowed, but strict string checks report it.
+  [ -n "${ASAN_OPTIONS:-}" ] && environment+=(ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0")
   "${environment[@]}" "$program" >"$scratch/$case.log" 2>&1 &
   local game=$!
   for _ in $(seq 150); do wmctrl -l | grep -q ' Kuflomat$' && break; sleep 0.1; done
