@@ -23,6 +23,8 @@ jobs=$(nproc)
   echo "deb: the build failed; the whole log is $out/build.log"
   exit 1
 }
+# Only this build's results, so that build-deb/kuflomat_*.deb names one package.
+rm -f "$out"/kuflomat*_*.deb "$out"/kuflomat*_*.buildinfo "$out"/kuflomat*_*.changes
 mv "$out"/src/kuflomat*_"$version"_* "$out/"
 rm -rf "$out/src"
 ls "$out"/kuflomat_"$version"_*.deb

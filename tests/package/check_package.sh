@@ -9,11 +9,13 @@ failures=0
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 ok() { echo "ok   $*"; }
 
-# One version everywhere: the project's, the package's and the metainfo's latest release.
+# One version everywhere: the project's, the package's, the metainfo's latest release and the
+# manual page's.
 changelog_version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
 [ "$changelog_version" = "$version" ] || { echo "FAIL debian/changelog is at $changelog_version, the project at $version"; exit 1; }
 grep -q "<release version=\"$version\"" "$src/res/example.kuflomat.kuflomat.metainfo.xml" ||
   fail "the metainfo has no release $version"
+grep -q "^\.TH KUFLOMAT 6 .* \"Kuflomat $version\"" "$src/res/kuflomat.6" || fail "the manual page is not of Kuflomat $version"
 
 # What dpkg-buildpackage leaves in the tree it builds in, and the .deb it writes beside it.
 strays() {
