@@ -16,6 +16,9 @@ struct Accepted {
     long double value;
 };
 
+// The test list shows a case by its text, not by its bytes.
+void PrintTo(const Accepted& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class DecimalAccepts : public ::testing::TestWithParam<Accepted> {};
 
 TEST_P(DecimalAccepts, GivesTheNearestExtendedValue)
@@ -59,6 +62,8 @@ struct Rejected {
     std::string text;
     const char* separator;
 };
+
+void PrintTo(const Rejected& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
 
 class DecimalRejects : public ::testing::TestWithParam<Rejected> {};
 

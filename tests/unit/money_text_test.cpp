@@ -24,6 +24,9 @@ struct MoneyTextCase {
     const char* point;  // and with a decimal point
 };
 
+// The test list shows a case by its name, not by its bytes.
+void PrintTo(const MoneyTextCase& c, std::ostream* os) { *os << c.name; }
+
 class MoneyText : public ::testing::TestWithParam<MoneyTextCase> {};
 
 TEST_P(MoneyText, ReadsAsTheLabelShowsIt)
