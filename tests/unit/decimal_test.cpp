@@ -126,6 +126,9 @@ TEST(DecimalReport, TheReportAddsAFullStopAfterLettersOnly)
         {"ends with /", "ends with /."},   // just after
         {"ends with 0", "ends with 0."},
         {"kończy się na ł", "kończy się na ł."},
+        {"dzień 50", "dzień 50."},
+        {"a ", "a "},          // a space sorts before '.'
+        {"'abc'", "'abc'"},    // so does a quote
     };
     for (const Case& c : cases)
         EXPECT_EQ(kuflomat::exceptionReportText(c.message), c.report) << c.message;
