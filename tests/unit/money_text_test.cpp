@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -106,6 +107,13 @@ TEST(MoneyTextAsPrintfWroteIt, OnFloatsSpreadOverEveryBitPattern)
     constexpr std::uint64_t kStride = 4099;
     for (std::uint64_t bits = 0; bits < (std::uint64_t{1} << 32); bits += kStride)
         expectAsPrintfWrote(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+}
+
+TEST(MoneyTextAsPrintfWroteIt, OnEveryFloatFrom128To129)
+{
+    // Exactly 19 digits, every odd one ending in a 5: the 18th digit rounds half to even.
+    for (float value = 128; value < 129; value = std::nextafter(value, 129.0f))
+        expectAsPrintfWrote(value);
 }
 
 TEST(MoneyTextAsPrintfWroteIt, OnTheCashAndRivalTheGameReaches)
