@@ -47,9 +47,9 @@ void run(toolkit::Application& app)
     WindowHost host;
     kuflomat::SeededDraw dice;
     kuflomat::Game game(host, dice);
-    game.decimalSeparator = toolkit::decimalSeparator().toStdString();
+    game.setDecimalSeparator(toolkit::decimalSeparator().toStdString());
     toolkit::watchDecimalSeparator(
-        [&game](const QString& separator) { game.decimalSeparator = separator.toStdString(); });
+        [&game](const QString& separator) { game.setDecimalSeparator(separator.toStdString()); });
 
     const std::unique_ptr<TMainForm> mainWindow = createWindows(game);
     MainForm->show();

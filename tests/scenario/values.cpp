@@ -23,9 +23,9 @@ SettableValue integerOf(Part Game::*part, int Part::*field, std::int64_t min, st
 }
 
 template <class Part>
-SettableValue moneyOf(Part Game::*part, float Part::*field)
+SettableValue moneyOf(Part Game::*part, kuflomat::Money Part::*field)
 {
-    return {ValueKind::Money, [part, field](Game& g, long double v) { (g.*part).*field = kuflomat::storeMoney(v); }};
+    return {ValueKind::Money, [part, field](Game& g, long double v) { ((g.*part).*field).put(v); }};
 }
 
 std::vector<Named<SettableValue>> buildSettable()
@@ -56,7 +56,7 @@ std::vector<Named<SettableValue>> buildSettable()
 
 ReadableValue money(float (*of)(const Game&))
 {
-    return {ValueKind::Money, [of](const Session& s) { return kuflomat::moneyText(of(s.game), s.game.decimalSeparator); }};
+    return {ValueKind::Money, [of](const Session& s) { return kuflomat::moneyText(of(s.game), s.game.decimalSeparator()); }};
 }
 
 ReadableValue number(int (*of)(const Session&))
@@ -84,8 +84,8 @@ std::vector<Named<ReadableValue>> buildReadable()
     constexpr Owner kMain = Owner::MainWindow;
     constexpr Owner kOther = Owner::Other;
     std::vector<Named<ReadableValue>> table = {
-        {"cash", kMain, money([](const Game& g) { return g.main.cash; })},
-        {"rivalCash", kOther, money([](const Game& g) { return g.przeciwnik.rivalCash; })},
+        {"cash", kMain, money([](const Game& g) { return g.main.cash.value(); })},
+        {"rivalCash", kOther, money([](const Game& g) { return g.przeciwnik.rivalCash.value(); })},
         {"avgPrice", kMain, money([](const Game& g) { return g.main.avgPrice; })},
         {"income", kMain, money([](const Game& g) { return g.main.income; })},
         {"day", kMain, number([](const Session& s) { return s.game.main.day; })},
