@@ -14,9 +14,9 @@ namespace {
 
 constexpr char kUsage[] =
     "Użycie: kuflomat [OPCJA]\n"
-    "Kuflomat to ekonomiczna gra dla jednego gracza: przez 365 dni prowadzisz mały sklep\n"
-    "z piwem i walczysz z rywalem, Drabułem. Gra działa w oknie i potrzebuje ekranu\n"
-    "graficznego (X11 lub Wayland).\n"
+    "Kuflomat to ekonomiczna gra dla jednego gracza: przez 365 dni prowadzisz\n"
+    "mały sklep z piwem i walczysz z rywalem, Drabułem. Gra działa w oknie\n"
+    "i potrzebuje ekranu graficznego (X11 lub Wayland).\n"
     "\n"
     "  -h, --help     pokazuje tę pomoc i kończy działanie\n"
     "      --version  pokazuje wersję programu i kończy działanie\n"
