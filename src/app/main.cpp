@@ -4,6 +4,7 @@
 #include "windows.h"
 
 #include "chance.h"
+#include "errors.h"
 #include "game.h"
 
 #include "application.h"
@@ -28,6 +29,12 @@ QIcon programIcon()
         icon.addFile(QStringLiteral(":/res/icons/hicolor/%1x%1/apps/example.kuflomat.Kuflomat.png").arg(size),
                      QSize(size, size));
     return icon;
+}
+
+// The default exception report: the game's text for the message, in the toolkit's stop box.
+void reportException(const QString& message)
+{
+    toolkit::showExceptionReport(QString::fromStdString(kuflomat::exceptionReportText(message.toStdString())));
 }
 
 void run(toolkit::Application& app)
@@ -63,13 +70,14 @@ void run(toolkit::Application& app)
 int main(int argc, char** argv)
 {
     toolkit::Application app(argc, argv);
+    app.setExceptionReport(reportException);
     try {
         run(app);
     } catch (const std::exception& e) {
-        toolkit::showExceptionReport(QString::fromUtf8(e.what()));
+        reportException(QString::fromUtf8(e.what()));
     } catch (...) {
         // Not of the game's exception family: reported like one without a message.
-        toolkit::showExceptionReport(QString());
+        reportException(QString());
     }
     return 0;  // however the game ended
 }

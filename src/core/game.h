@@ -62,14 +62,13 @@ public:
     // About box
     void AboutLabel6Click();
 
-    // The default exception report for what escapes a handler: a stop box captioned with the
-    // application's title.
-    void reportException(const std::string& message);
-
 private:
     // Runs one handler body under the default exception report.
     template <class Body>
     void handlerEntry(Body&& body);
+    // The default exception report for what escapes a handler: a stop box captioned with the
+    // application's title.
+    void reportException(const std::string& message);
 
     // --- The rules, which only the handlers call.
     void ShowCash();

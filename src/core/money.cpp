@@ -1,9 +1,69 @@
 #include "money.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 
 namespace kuflomat {
+namespace {
+
+// The first 18 significant digits of a positive finite float's exact value, rounded to nearest
+// (ties to even); returns the decimal exponent E of 0.d1d2... x 10^E.
+int eighteenDigits(float magnitude, char (&digits)[18])
+{
+    // Most money, from 64 zloty up, is m x 2^e with -17 <= e <= 40: m x 5^-e or m x 2^e is then
+    // an exact integer below 2^64, and its digits are the value's.
+    const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 23);
+    const int twos = biased - 150;
+    if (biased != 0 && twos >= -17 && twos <= 40) {
+        std::uint64_t exact = (bits & 0x7fffffu) | 0x800000u;
+        int tens = 0;  // magnitude = exact x 10^tens
+        if (twos >= 0) {
+            exact <<= twos;
+        } else {
+            for (int i = twos; i < 0; ++i)
+                exact *= 5;
+            tens = twos;
+        }
+        char text[20];
+        int count = static_cast<int>(std::to_chars(text, text + sizeof text, exact).ptr - text);
+        const int exponent = count + tens;
+        if (count > 18) {
+            // Round half to even to 18 digits: at most two to drop.
+            std::uint64_t unit = count == 19 ? 10 : 100;
+            std::uint64_t kept = exact / unit;
+            const std::uint64_t rest = exact % unit;
+            if (rest > unit / 2 || (rest == unit / 2 && (kept & 1) != 0))
+                ++kept;
+            count = static_cast<int>(std::to_chars(text, text + sizeof text, kept).ptr - text);
+            if (count > 18) {  // a carry to 10^18: 0.1 x 10^(exponent + 1)
+                std::fill_n(digits, 18, '0');
+                digits[0] = '1';
+                return exponent + 1;
+            }
+        }
+        std::copy_n(text, count, digits);
+        std::fill(digits + count, digits + 18, '0');
+        return exponent;
+    }
+
+    // Elsewhere the double's digits: a float widens to a double exactly.
+    char buf[40];
+    const std::to_chars_result written =
+        std::to_chars(buf, buf + sizeof buf, static_cast<double>(magnitude), std::chars_format::scientific, 17);
+    // buf: "d.ddddddddddddddddde[+-]XX"
+    digits[0] = buf[0];
+    std::copy_n(buf + 2, 17, digits + 1);
+    int power = 0;
+    const char* e = buf + 19;  // the "e"
+    std::from_chars(e[1] == '+' ? e + 2 : e + 1, written.ptr, power);
+    return power + 1;
+}
+
+}  // namespace
 
 void writeMoneyText(std::string& label, float value, std::string_view separator)
 {
@@ -21,20 +81,8 @@ void writeMoneyText(std::string& label, float value, std::string_view separator)
         return;
     }
 
-    // 18 significant digits of the exact value, rounded to nearest (ties to even). A float widens
-    // to a double exactly, so the double's digits are the float's.
-    char buf[40];
-    const std::to_chars_result written =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<double>(value)), std::chars_format::scientific, 17);
-    // buf: "d.ddddddddddddddddde[+-]XX"
-    char digits[19];
-    digits[0] = buf[0];
-    for (int i = 1; i < 18; ++i)
-        digits[i] = buf[i + 1];
-    int power = 0;
-    const char* e = buf + 19;  // the "e"
-    std::from_chars(e[1] == '+' ? e + 2 : e + 1, written.ptr, power);
-    int exponent = power + 1;  // magnitude = 0.d1d2... x 10^exponent
+    char digits[18];
+    int exponent = eighteenDigits(std::fabs(value), digits);  // magnitude = 0.d1d2... x 10^exponent
 
     // Then to 15: round half up on the 16th digit, carrying.
     int count = 15;

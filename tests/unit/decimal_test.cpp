@@ -16,6 +16,9 @@ struct Accepted {
     long double value;
 };
 
+// The test list shows a case by its text, not by its bytes.
+void PrintTo(const Accepted& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class DecimalAccepts : public ::testing::TestWithParam<Accepted> {};
 
 TEST_P(DecimalAccepts, GivesTheNearestExtendedValue)
@@ -59,6 +62,8 @@ struct Rejected {
     std::string text;
     const char* separator;
 };
+
+void PrintTo(const Rejected& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
 
 class DecimalRejects : public ::testing::TestWithParam<Rejected> {};
 
@@ -121,6 +126,9 @@ TEST(DecimalReport, TheReportAddsAFullStopAfterLettersOnly)
         {"ends with /", "ends with /."},   // just after
         {"ends with 0", "ends with 0."},
         {"kończy się na ł", "kończy się na ł."},
+        {"dzień 50", "dzień 50."},
+        {"a ", "a "},          // a space sorts before '.'
+        {"'abc'", "'abc'"},    // so does a quote
     };
     for (const Case& c : cases)
         EXPECT_EQ(kuflomat::exceptionReportText(c.message), c.report) << c.message;

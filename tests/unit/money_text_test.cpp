@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +24,9 @@ struct MoneyTextCase {
     const char* comma;  // as the label reads under a locale with a decimal comma
     const char* point;  // and with a decimal point
 };
+
+// The test list shows a case by its name, not by its bytes.
+void PrintTo(const MoneyTextCase& c, std::ostream* os) { *os << c.name; }
 
 class MoneyText : public ::testing::TestWithParam<MoneyTextCase> {};
 
@@ -103,6 +107,13 @@ TEST(MoneyTextAsPrintfWroteIt, OnFloatsSpreadOverEveryBitPattern)
     constexpr std::uint64_t kStride = 4099;
     for (std::uint64_t bits = 0; bits < (std::uint64_t{1} << 32); bits += kStride)
         expectAsPrintfWrote(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+}
+
+TEST(MoneyTextAsPrintfWroteIt, OnEveryFloatFrom128To129)
+{
+    // Exactly 19 digits, every odd one ending in a 5: the 18th digit rounds half to even.
+    for (float value = 128; value < 129; value = std::nextafter(value, 129.0f))
+        expectAsPrintfWrote(value);
 }
 
 TEST(MoneyTextAsPrintfWroteIt, OnTheCashAndRivalTheGameReaches)
