@@ -84,9 +84,12 @@ private slots:
         auto* picture = windows->control<QLabel>("Image1");
         QVERIFY(picture->isVisible());
         QCOMPARE(picture->size(), QSize(464, 328));
-        QVERIFY(!picture->pixmap().isNull());
-        // Drawn from the picture made for the screen's pixel density, so it stays sharp.
+        picture->grab();  // drawn at least once
+        // Drawn from the picture made for the screen's pixel density, so it stays sharp, and
+        // only the copy stretched to the control is kept.
         QCOMPARE(picture->pixmap().devicePixelRatio(), picture->devicePixelRatioF());
+        QCOMPARE(picture->pixmap().size(), picture->size() * picture->devicePixelRatioF());
+        QVERIFY(!picture->hasScaledContents());
         QCOMPARE(picture->toolTip(), QStringLiteral("No co ?  :-P"));
     }
 

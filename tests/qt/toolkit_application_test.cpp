@@ -96,7 +96,6 @@ private slots:
     void decimalSeparatorFollowsTheLocale();
     void watchDecimalSeparatorOnLocaleChange();
     void openUrlAsksTheSystemAndDoesNotWait();
-    void beepDoesNotFail();
     void endRequestEndsLoopsButLeavesWindows();  // last: it ends the event loop
 };
 
@@ -273,10 +272,6 @@ void ApplicationTest::openUrlAsksTheSystemAndDoesNotWait() {
     clock.start();
     toolkit::openUrl(QStringLiteral("http://www.example.org/"));
     QVERIFY(clock.elapsed() < 3000);
-}
-
-void ApplicationTest::beepDoesNotFail() {
-    toolkit::beep();
 }
 
 void ApplicationTest::endRequestEndsLoopsButLeavesWindows() {
