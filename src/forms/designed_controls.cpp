@@ -3,6 +3,7 @@
 #include "accessible_names.h"
 
 #include "clickable_label.h"
+#include "stretched_picture.h"
 
 #include "fonts.h"
 #include "gauge.h"
@@ -41,10 +42,14 @@ QLabel* makeLabel(const layout::Control& design, QWidget* parent)
     return label;
 }
 
+// The pictures are the program's resources, ":/res/NAME.jpg". A stretched one decodes itself
+// when first drawn; the others are the window's to load.
 QLabel* makePicture(const layout::Control& design, QWidget* parent)
 {
-    auto* picture = new QLabel(parent);
-    picture->setScaledContents(design.stretch);
+    if (!design.stretch)
+        return new QLabel(parent);
+    auto* picture = new StretchedPicture(parent);
+    picture->setSource(QStringLiteral(":/res/%1.jpg").arg(text(design.picture)));
     return picture;
 }
 
@@ -188,12 +193,14 @@ void fitToText(QLabel* label)
     label->resize(label->sizeHint());
 }
 
-void setCaption(QLabel* label, const std::string& utf8)
+GameCaption::GameCaption(QLabel* label) : label(label), shown(label->text().toStdString()) {}
+
+void GameCaption::show(const std::string& caption)
 {
-    const QString caption = QString::fromStdString(utf8);
-    if (label->text() == caption)
+    if (caption == shown)
         return;
-    label->setText(caption);
+    shown = caption;
+    label->setText(QString::fromStdString(caption));
     fitToText(label);
     renameCaption(label);
 }
