@@ -51,6 +51,9 @@ TMainForm::TMainForm(kuflomat::Game& game) : game(game)
     Timer1 = new toolkit::ReentrantTimer(kuflomat::kDayTickMs, [this] { this->game.Timer1Timer(); }, this);
     Timer2 = new toolkit::ReentrantTimer(kuflomat::kLifeEventStartMs, [this] { this->game.Timer2Timer(); }, this);
     Timer3 = new toolkit::ReentrantTimer(kuflomat::kAttackTickMs, [this] { this->game.Timer3Timer(); }, this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer3->setObjectName(QStringLiteral("Timer3"));
 
     toolkit::fixWindowSize(this, clientSize());  // the menu bar lies above the client area
     toolkit::centreOnDesktop(this);
@@ -133,6 +136,7 @@ void TMainForm::refresh()
     fame->setProgress(game.main.fame.progress());
     Button4->setEnabled(game.main.tricksEnabled);
     Image1->setVisible(game.main.image1Visible);
+    // The interval is the options rule's to set; the timer only follows it.
     Timer2->setInterval(game.main.timer2Interval);
 
     // Only a text the game changed is written back: rewriting the field the player is typing in
