@@ -41,6 +41,8 @@ void reportException(const QString& message)
 void run(toolkit::Application& app, const std::function<void(kuflomat::Game&)>& prepare)
 {
     QApplication::setApplicationName(QStringLiteral("Kuflomat"));
+    // Lets a Wayland compositor match the window to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.kuflomat.kuflomat"));
     // The game ends only by its end request (the main window's closing makes one); Qt's own quit on
     // the last window would close every window first.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -19,6 +19,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -272,7 +274,13 @@ void BoxLimitTest::ticksWaitAtTheLimitAndFireOnceABoxCloses()
     typeKeys(&mainWindow, "12");
     QCOMPARE(price->text(), QStringLiteral("12"));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    qInfo("stack at %d boxes (timer path): %ld KB", kLimit, static_cast<long>(stackAtTheLimit / 1024));
+    // The ticks' path takes about 1.5 KB a box: the limit keeps well inside the stack allowed.
+    rlimit stack{};
+    getrlimit(RLIMIT_STACK, &stack);
+    qInfo("stack at %d boxes (timer path): %ld KB of %llu KB allowed", kLimit,
+          static_cast<long>(stackAtTheLimit / 1024), static_cast<unsigned long long>(stack.rlim_cur) / 1024);
+    if (stack.rlim_cur != RLIM_INFINITY)
+        QVERIFY(static_cast<rlim_t>(stackAtTheLimit) < stack.rlim_cur / 2);
 }
 
 void BoxLimitTest::programAtTheLimitEndsPromptly()

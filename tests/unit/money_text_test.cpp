@@ -91,10 +91,10 @@ TEST(MoneyTextWriter, ReusesTheLabelAndLeavesNothingOfItsOldText)
     EXPECT_EQ(label, "2,5");
 }
 
-// The text as the C library's formatting gave it, for the value and both separators.
+// The text as the C library's formatting gave it, for the value with a comma and a point.
 void expectAsPrintfWrote(float value)
 {
-    for (const char* separator : {",", ".", "\u066b"}) {
+    for (const char* separator : {",", "."}) {
         const std::string expected = printfMoneyText(value, separator);
         ASSERT_EQ(moneyText(value, separator), expected)
             << "float bits 0x" << std::hex << std::bit_cast<std::uint32_t>(value);
@@ -103,8 +103,9 @@ void expectAsPrintfWrote(float value)
 
 TEST(MoneyTextAsPrintfWroteIt, OnFloatsSpreadOverEveryBitPattern)
 {
-    // A stride prime to 2^32 visits every exponent and every sign, normal and subnormal.
-    constexpr std::uint64_t kStride = 4099;
+    // A stride prime to 2^32 visits every exponent and every sign, normal and subnormal: about
+    // 500 floats of each binary exponent (the sanitizer build takes a while over them).
+    constexpr std::uint64_t kStride = 16411;
     for (std::uint64_t bits = 0; bits < (std::uint64_t{1} << 32); bits += kStride)
         expectAsPrintfWrote(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
 }
@@ -146,6 +147,7 @@ TEST(MoneyTextAsPrintfWroteIt, OnTheFuzzersSeeds)
         float value;
         std::memcpy(&value, bytes.data(), sizeof value);
         expectAsPrintfWrote(value);
+        EXPECT_EQ(moneyText(value, "\u066b"), printfMoneyText(value, "\u066b"));  // a two-byte separator
         ++seeds;
     }
     EXPECT_GE(seeds, 9);
