@@ -12,6 +12,7 @@ namespace toolkit {
 class Application : public QApplication {
     Q_OBJECT
 public:
+    // Wraps the style in use in one that keeps the message boxes' standard icons once loaded.
     Application(int& argc, char** argv);
 
     // Exceptions never cross Qt's event loop: what escapes an event handler is shown in the
