@@ -1,18 +1,41 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build and test, then configures and builds it.
+# Installs the Debian packages that one command needs, then configures and builds what it needs.
 # Installs nothing when everything is there already.
+#   scripts/setup.sh [SET]
+#     run        building and playing the game (make run): the compiler, Qt, libjpeg, the fonts;
+#                builds only the game
+#     test       every test (make test, make test-sanitize): also GoogleTest, Xvfb, a window
+#                manager, the validators, the fuzzers' clang, the packaging tools; builds all
+#     fuzz       the libFuzzer targets (make fuzz): run + clang; builds nothing here
+#     bench      the benchmarks (make bench): test + Google Benchmark, libxcb
+#     deb        the Debian package (make deb): run + debhelper and lintian; builds nothing here
 set -euo pipefail
 cd "$(dirname "$0")/.."
+set_name=${1:-run}
 
-packages=(
-  g++ cmake make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-  libjpeg62-turbo-dev libgtest-dev
-  xvfb xauth
-  fonts-liberation2 fonts-paratype
-  desktop-file-utils appstream
-  clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev
+run_packages=(
+  g++ cmake make
+  qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg-dev
+  qt6-translations-l10n fonts-liberation2 fonts-paratype
 )
+fuzz_packages=(clang libclang-rt-14-dev)
+deb_packages=(build-essential debhelper dpkg-dev fakeroot lintian)
+test_packages=(
+  libgtest-dev
+  xvfb xauth openbox wmctrl xdotool x11-utils dbus-daemon dbus-bin
+  desktop-file-utils appstream man-db
+  "${fuzz_packages[@]}" "${deb_packages[@]}"
+)
+bench_packages=("${test_packages[@]}" libbenchmark-dev libxcb1-dev pkg-config)
+
+case $set_name in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  fuzz) packages=("${run_packages[@]}" "${fuzz_packages[@]}") ;;
+  bench) packages=("${run_packages[@]}" "${bench_packages[@]}") ;;
+  deb) packages=("${run_packages[@]}" "${deb_packages[@]}") ;;
+  *) echo "setup.sh: unknown set '$set_name' (run, test, fuzz, bench, deb)" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -28,5 +51,18 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build_type=${BUILD_TYPE:-RelWithDebInfo}
-cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
-cmake --build build --parallel "$(nproc)"
+case $set_name in
+  deb | fuzz) ;;  # each builds in a tree of its own (build-deb/, build-fuzz/)
+  run)
+    # The game alone. A build/ configured with its tests keeps them (make test has their packages
+    # installed); a fresh one is configured without them, which needs none of the test packages.
+    testing=()
+    [ -f build/CMakeCache.txt ] || testing=(-DBUILD_TESTING=OFF)
+    cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" "${testing[@]}" >/dev/null
+    cmake --build build --parallel "$(nproc)" --target kuflomat
+    ;;
+  *)
+    cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" -DBUILD_TESTING=ON >/dev/null
+    cmake --build build --parallel "$(nproc)"
+    ;;
+esac

@@ -1,28 +1,24 @@
 // The premises dialog: the picture of the shop, its expansion, and hiring or dismissing guards.
 #pragma once
 
-#include "dialog.h"
+#include "designed_dialog.h"
 
 #include <array>
 
 class QLabel;
 namespace kuflomat { class Game; }
 
-class TLokalForm : public toolkit::Dialog {
+class TLokalForm : public forms::DesignedDialog {
 public:
     TLokalForm(QWidget* mainWindow, kuflomat::Game& game);
 
-    // Shows the one picture of the stage reached.
-    void refresh();
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    void bindControls(const forms::DesignedControls& controls) override;
+    // The one picture of the stage reached.
+    void showState() override;
 
 private:
-    void loadPictures();
-
-    kuflomat::Game& game_;
-    bool picturesLoaded_ = false;
+    kuflomat::Game& game;
     std::array<QLabel*, 3> sklep{};  // sklep1..sklep3, stacked at one place
 };
 

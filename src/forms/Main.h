@@ -5,8 +5,10 @@
 #include <QMainWindow>
 
 #include <array>
+#include <string>
 
 #include "assortment.h"
+#include "designed_controls.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,31 +25,28 @@ class ReentrantTimer;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(kuflomat::Game& game, QWidget* parent = nullptr);
+    explicit TMainForm(kuflomat::Game& game);
 
-    // Shows the state the game holds.
+    // Shows the state the game holds. What has not changed since the last refresh costs a
+    // comparison and is not written again.
     void refresh();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createControls(QWidget* client);
+    void createControls();
     void createMenu();
-    void setTabOrder();
 
     kuflomat::Game& game;
 
-    QLabel* lKasa = nullptr;
-    QLabel* lDnie = nullptr;
+    forms::GameCaption lKasa;
+    forms::GameCaption lDnie;
     toolkit::Gauge* fame = nullptr;
-    std::array<QLineEdit*, kuflomat::kBeerCount> edits{};
+    std::array<QLineEdit*, kuflomat::kBeerCount> edits{};  // Edit1..Edit13
+    std::array<std::string, kuflomat::kBeerCount> shownPrices;  // the texts the fields hold
     QLabel* Image1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
-    QPushButton* Button5 = nullptr;
 
     toolkit::ReentrantTimer* Timer1 = nullptr;
     toolkit::ReentrantTimer* Timer2 = nullptr;

@@ -2,23 +2,25 @@
 // switch, both applied on OK.
 #pragma once
 
-#include "dialog.h"
+#include "designed_dialog.h"
 
 class QCheckBox;
 class QSlider;
 namespace kuflomat { class Game; }
 
-class TOpcjeForm : public toolkit::Dialog {
+class TOpcjeForm : public forms::DesignedDialog {
 public:
     TOpcjeForm(QWidget* mainWindow, kuflomat::Game& game);
 
-    // Shows the settings the game holds.
-    void refresh();
+protected:
+    void bindControls(const forms::DesignedControls& controls) override;
+    // The settings the game holds.
+    void showState() override;
 
 private:
     void Button1Click();
 
-    kuflomat::Game& game_;
+    kuflomat::Game& game;
     QSlider* track = nullptr;
     QCheckBox* CheckBox1 = nullptr;
 };

@@ -2,22 +2,24 @@
 // to minors, paid on OK.
 #pragma once
 
-#include "dialog.h"
+#include "designed_dialog.h"
 
 class QCheckBox;
 namespace kuflomat { class Game; }
 
-class TReklamaForm : public toolkit::Dialog {
+class TReklamaForm : public forms::DesignedDialog {
 public:
     TReklamaForm(QWidget* mainWindow, kuflomat::Game& game);
 
-    // Shows the switch as the game holds it: a police catch unchecks it, also while this is open.
-    void refresh();
+protected:
+    void bindControls(const forms::DesignedControls& controls) override;
+    // The switch as the game holds it: a police catch unchecks it, also while this is open.
+    void showState() override;
 
 private:
     void Button1Click();
 
-    kuflomat::Game& game_;
+    kuflomat::Game& game;
     QCheckBox* CheckBox1 = nullptr;
 };
 

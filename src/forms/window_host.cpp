@@ -1,13 +1,10 @@
 #include "window_host.h"
 
-#include "About.h"
-#include "Help.h"
 #include "Lokal.h"
 #include "Main.h"
 #include "Opcje.h"
 #include "Przeciwnik.h"
 #include "Reklama.h"
-#include "Tips.h"
 
 #include "application.h"
 #include "message_box.h"
@@ -61,12 +58,10 @@ std::int64_t WindowHost::clockSeconds() { return QDateTime::currentSecsSinceEpoc
 void WindowHost::stateChanged()
 {
     // The windows are created one by one after the game, so each is refreshed once it exists.
+    // Each writes only what changed; a hidden dialog catches up when it is shown.
     refreshIfCreated(MainForm);
     refreshIfCreated(ReklamaForm);
     refreshIfCreated(OpcjeForm);
-    refreshIfCreated(AboutForm);
-    refreshIfCreated(HelpForm);
     refreshIfCreated(PrzeciwnikForm);
-    refreshIfCreated(TipsForm);
     refreshIfCreated(LokalForm);
 }

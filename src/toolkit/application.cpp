@@ -59,6 +59,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     QApplication::setStyle(new BoxIconStyle(QApplication::style()));
 }
 
+void Application::setExceptionReport(ExceptionReport report) {
+    exceptionReport_ = std::move(report);
+}
+
 bool Application::notify(QObject* receiver, QEvent* event) {
     QString message;
     try {
@@ -69,15 +73,14 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         // An exception outside the family is reported like one with an empty message.
     }
     // Shown after leaving the handler, so that the box's event loop does not run inside it.
-    showExceptionReport(message);
+    if (exceptionReport_)
+        exceptionReport_(message);
+    else
+        showExceptionReport(message);
     return false;
 }
 
-void showExceptionReport(const QString& message) {
-    QString text = message;
-    // "after '.' in character code": compared by UTF-16 code unit, so every non-ASCII letter is after.
-    if (!text.isEmpty() && text.back().unicode() > u'.')
-        text += u'.';
+void showExceptionReport(const QString& text) {
     // The application's title: its display name, or else its name.
     QString caption = QGuiApplication::applicationDisplayName();
     if (caption.isEmpty())

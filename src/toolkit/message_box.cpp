@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+#include "classic_box.h"
+
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -65,6 +67,7 @@ void showMessageBox(const QString& text, const QString& caption, BoxIcon icon) {
     const CountedBox counted;
     // No parent: the box belongs to no window, and no window waits for it.
     QPointer<QMessageBox> box = new QMessageBox(qtIcon(icon), caption, text, QMessageBox::Ok, nullptr);
+    dressClassicBox(box);
     box->setTextFormat(Qt::PlainText);
     // A fresh QMessageBox is application-modal even when shown with show(); the game's boxes are
     // not, except the one at the limit, which keeps the player's input to itself.
