@@ -4,8 +4,6 @@
 
 #include <QDesktopServices>
 #include <QEvent>
-#include <QHash>
-#include <QIcon>
 #include <QLocale>
 #include <QPointer>
 #include <QProxyStyle>
@@ -17,47 +15,7 @@
 
 namespace toolkit {
 
-namespace {
-
-// The application's style, passed through, except that it keeps the standard icons of a message
-// box: the style would otherwise load the box's icon and its OK button's from their image files
-// again for every box. The same icons, so every box looks as before.
-class BoxIconStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
-        if (option || !isBoxIcon(which))
-            return QProxyStyle::standardIcon(which, option, widget);
-        auto kept = icons_.constFind(which);
-        if (kept == icons_.cend())
-            kept = icons_.insert(which, QProxyStyle::standardIcon(which, nullptr, widget));
-        return *kept;
-    }
-
-private:
-    static bool isBoxIcon(StandardPixmap which) {
-        switch (which) {
-        case SP_MessageBoxInformation:
-        case SP_MessageBoxWarning:
-        case SP_MessageBoxCritical:
-        case SP_MessageBoxQuestion:
-        case SP_DialogOkButton:
-            return true;
-        default:
-            return false;
-        }
-    }
-
-    mutable QHash<StandardPixmap, QIcon> icons_;
-};
-
-}  // namespace
-
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    // Wraps the style in use (the proxy takes it over).
-    QApplication::setStyle(new BoxIconStyle(QApplication::style()));
-}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 void Application::setExceptionReport(ExceptionReport report) {
     exceptionReport_ = std::move(report);

@@ -12,7 +12,6 @@ namespace toolkit {
 class Application : public QApplication {
     Q_OBJECT
 public:
-    // Wraps the style in use in one that keeps the message boxes' standard icons once loaded.
     Application(int& argc, char** argv);
 
     // The program's report of an exception that escapes an event handler, given the exception's

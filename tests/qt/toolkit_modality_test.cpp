@@ -11,7 +11,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
@@ -60,8 +59,6 @@ class ModalityTest : public QObject {
 
 private slots:
     void boxIsUnownedAndNonModal();
-    void boxIconsAreTheStylesOwn_data();
-    void boxIconsAreTheStylesOwn();
     void mainWindowTakesInputWhileBoxIsOpen();
     void boxOverModalDialogTakesInputAndMainWindowDoesNot();
     void dialogShape();
@@ -111,42 +108,6 @@ void ModalityTest::boxIsUnownedAndNonModal() {
     QTRY_VERIFY(support::openBoxes().isEmpty());
     for (QWidget* window : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<QMessageBox*>(window));
-}
-
-void ModalityTest::boxIconsAreTheStylesOwn_data() {
-    QTest::addColumn<BoxIcon>("icon");
-    QTest::addColumn<QStyle::StandardPixmap>("standard");
-    QTest::newRow("information") << BoxIcon::Information << QStyle::SP_MessageBoxInformation;
-    QTest::newRow("warning") << BoxIcon::Warning << QStyle::SP_MessageBoxWarning;
-    QTest::newRow("stop") << BoxIcon::Stop << QStyle::SP_MessageBoxCritical;
-}
-
-// The application keeps the boxes' icons once loaded; every box, the first and the later ones,
-// shows the very pictures the style itself gives.
-void ModalityTest::boxIconsAreTheStylesOwn() {
-    QFETCH(BoxIcon, icon);
-    QFETCH(QStyle::StandardPixmap, standard);
-    support::armWatchdog();
-    auto* kept = qobject_cast<QProxyStyle*>(QApplication::style());
-    QVERIFY(kept);
-    QStyle* own = kept->baseStyle();
-    for (int box = 0; box < 2; ++box) {
-        QImage shown;
-        QImage expected;
-        QTimer::singleShot(0, [&] {
-            QMessageBox* open = support::openBox();
-            if (!open)
-                return;
-            const int size = own->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, open);
-            expected = own->standardIcon(standard, nullptr, open).pixmap(QSize(size, size), open->devicePixelRatio()).toImage();
-            shown = open->iconPixmap().toImage();
-            support::pressOk(open);
-        });
-        toolkit::showMessageBox(QStringLiteral("Napad!"), QStringLiteral("Kuflomat"), icon);
-        QVERIFY(!support::watchdogFired());
-        QVERIFY(!shown.isNull());
-        QCOMPARE(shown, expected);
-    }
 }
 
 void ModalityTest::mainWindowTakesInputWhileBoxIsOpen() {
