@@ -7,7 +7,7 @@
 #     test       every test (make test, make test-sanitize): also GoogleTest, Xvfb, a window
 #                manager, the validators, the fuzzers' clang, the packaging tools; builds all
 #     fuzz       the libFuzzer targets (make fuzz): run + clang; builds nothing here
-#     bench      the benchmarks (make bench): test + Google Benchmark, libxcb
+#     bench      the benchmarks (make bench): test + Google Benchmark
 #     deb        the Debian package (make deb): run + debhelper and lintian; builds nothing here
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +26,7 @@ test_packages=(
   desktop-file-utils appstream man-db
   "${fuzz_packages[@]}" "${deb_packages[@]}"
 )
-bench_packages=("${test_packages[@]}" libbenchmark-dev libxcb1-dev pkg-config)
+bench_packages=("${test_packages[@]}" libbenchmark-dev)
 
 case $set_name in
   run) packages=("${run_packages[@]}") ;;
