@@ -12,9 +12,9 @@ EM_ASYNC_JS(void, kuflomat_wait_for_page, (double timeoutMs), {
 });
 
 EM_JS(int, kuflomat_take_event, (), { return Module.page.takeEvent(); });
-EM_JS(char*, kuflomat_event_field, (int i), { return stringToNewUTF8(Module.page.eventField(i)); });
+EM_JS(char*, kuflomat_event_field, (int i), { return allocateUTF8(String(Module.page.eventField(i))); });
 EM_JS(double, kuflomat_tempo, (), { return Module.page.tempo; });
-EM_JS(char*, kuflomat_decimal_separator, (), { return stringToNewUTF8(Module.page.decimalSeparator); });
+EM_JS(char*, kuflomat_decimal_separator, (), { return allocateUTF8(String(Module.page.decimalSeparator)); });
 EM_JS(double, kuflomat_calendar_seconds, (), { return Math.floor(Date.now() / 1000); });
 EM_JS(void, kuflomat_page_start, (const char* layout), { Module.page.start(UTF8ToString(layout)); });
 EM_JS(void, kuflomat_show_state, (const char* state), { Module.page.showState(UTF8ToString(state)); });
