@@ -1,5 +1,7 @@
 #include "event_loop.h"
 
+#include "page_windows.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -18,8 +20,45 @@ void erase(std::vector<int>& ids, int id) { ids.erase(std::remove(ids.begin(), i
 
 }  // namespace
 
-EventLoop::EventLoop(Dispatcher& dispatcher, GameTimers& timers) : dispatcher_(dispatcher), timers_(timers)
+EventLoop::EventLoop(PageWindows& windows, GameTimers& timers) : windows_(windows), timers_(timers)
 {
+    lastYieldMs_ = nowMs();
+}
+
+// Inlined into both loops: one stack frame less for each box nested in another.
+__attribute__((always_inline)) inline void EventLoop::step()
+{
+    const double now = nowMs();
+    timers_.markDue(now);
+
+    if (!atLimit() && !held_.empty()) {
+        const PageEvent event = held_.front();
+        held_.pop_front();
+        dispatch(event);
+        return;
+    }
+    const PageEvent event = takePageEvent();
+    if (event.kind != PageEventKind::None) {
+        if (atLimit() && event.kind != PageEventKind::BoxClosed)
+            held_.push_back(event);
+        else
+            dispatch(event);
+        return;
+    }
+    TimerId timer;
+    if (!atLimit() && timers_.takePending(timer)) {
+        if (now - lastYieldMs_ >= kYieldEveryMs) {
+            windows_.flush();
+            waitForPage(0);
+            lastYieldMs_ = nowMs();
+        }
+        windows_.tick(timer);
+        return;
+    }
+
+    windows_.flush();
+    const double next = atLimit() ? INFINITY : timers_.nextDeadline();
+    waitForPage(std::isfinite(next) ? std::max(0.0, next - now) : -1);
     lastYieldMs_ = nowMs();
 }
 
@@ -45,49 +84,13 @@ void EventLoop::runBox(int boxId)
     pageRemoveBox(boxId);  // already gone when the player closed it
 }
 
-void EventLoop::step()
-{
-    const double now = nowMs();
-    timers_.markDue(now);
-
-    if (!atLimit() && !held_.empty()) {
-        const PageEvent event = held_.front();
-        held_.pop_front();
-        dispatch(event);
-        return;
-    }
-    const PageEvent event = takePageEvent();
-    if (event.kind != PageEventKind::None) {
-        if (atLimit() && event.kind != PageEventKind::BoxClosed)
-            held_.push_back(event);
-        else
-            dispatch(event);
-        return;
-    }
-    TimerId timer;
-    if (!atLimit() && timers_.takePending(timer)) {
-        if (now - lastYieldMs_ >= kYieldEveryMs) {
-            dispatcher_.beforeWait();
-            waitForPage(0);
-            lastYieldMs_ = nowMs();
-        }
-        dispatcher_.tick(timer);
-        return;
-    }
-
-    dispatcher_.beforeWait();
-    const double next = atLimit() ? INFINITY : timers_.nextDeadline();
-    waitForPage(std::isfinite(next) ? std::max(0.0, next - now) : -1);
-    lastYieldMs_ = nowMs();
-}
-
 void EventLoop::dispatch(const PageEvent& event)
 {
     if (event.kind == PageEventKind::BoxClosed) {
         boxClosed(std::atoi(event.name.c_str()));
         return;
     }
-    dispatcher_.pageEvent(event);
+    windows_.pageEvent(event);
 }
 
 void EventLoop::boxClosed(int boxId)

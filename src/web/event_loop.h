@@ -11,15 +11,7 @@
 
 namespace web {
 
-// Where the loop sends what it takes.
-class Dispatcher {
-public:
-    virtual ~Dispatcher() = default;
-    virtual void pageEvent(const PageEvent& event) = 0;
-    virtual void tick(TimerId timer) = 0;
-    // Called before each wait, so the page shows the state before it draws.
-    virtual void beforeWait() = 0;
-};
+class PageWindows;
 
 // The most boxes waiting inside each other. At the limit no further handler is entered: ticks
 // stay pending and page events wait, and only the newest box takes input. The page's stack holds
@@ -28,7 +20,9 @@ inline constexpr int kBoxNestingLimit = 540;
 
 class EventLoop {
 public:
-    EventLoop(Dispatcher& dispatcher, GameTimers& timers);
+    // Page events and ticks go to `windows`; it is called directly, not through an interface, so
+    // that the compiler can fold the calls of one nesting level into few stack frames.
+    EventLoop(PageWindows& windows, GameTimers& timers);
 
     // Runs until the end of the application has been requested.
     void runMain();
@@ -46,7 +40,7 @@ private:
     void dispatch(const PageEvent& event);
     void boxClosed(int boxId);
 
-    Dispatcher& dispatcher_;
+    PageWindows& windows_;
     GameTimers& timers_;
     bool ended_ = false;
     std::vector<int> open_;        // the boxes waiting, oldest first

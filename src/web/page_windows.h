@@ -13,14 +13,13 @@ class Game;
 
 namespace web {
 
-class PageWindows : public Dispatcher {
+class PageWindows final {
 public:
     explicit PageWindows(GameTimers& timers) : timers_(timers) {}
     void attach(kuflomat::Game& game, EventLoop& loop);
 
-    void pageEvent(const PageEvent& event) override;
-    void tick(TimerId timer) override;
-    void beforeWait() override { flush(); }
+    void pageEvent(const PageEvent& event);
+    void tick(TimerId timer);
 
     // The game's state may have changed: its timer takes a changed interval at once, the page
     // gets the rest before it next draws.

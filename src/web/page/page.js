@@ -488,8 +488,8 @@
     boxLayer.append(box);
     // Cascade from the centre of the screen, a step down and right for each further box.
     const step = 22 * (cascade++ % 12);
-    const left = Math.max(0, (window.innerWidth - box.offsetWidth) / 2 - 120 + step);
-    const top = Math.max(0, (window.innerHeight - box.offsetHeight) / 2 - 120 + step);
+    const left = Math.max(0, (window.innerWidth - box.offsetWidth) / 2 + step);
+    const top = Math.max(0, (window.innerHeight - box.offsetHeight) / 2 - 60 + step);
     box.style.left = `${Math.round(left + window.scrollX)}px`;
     box.style.top = `${Math.round(top + window.scrollY)}px`;
     makeDraggable(box, box.querySelector('.titlebar'));
