@@ -1,38 +1,15 @@
 #include "Help.h"
 
-#include "dialog_parts.h"
-#include "fonts.h"
-#include "help_text.h"
+#include "designed_controls.h"
 
-#include <QPlainTextEdit>
+#include "window_designs.h"
+
 #include <QPushButton>
-#include <QStringList>
 
 THelpForm* HelpForm = nullptr;
 
-THelpForm::THelpForm(QWidget* mainWindow, kuflomat::Game&)
-    : toolkit::Dialog(mainWindow, "Pomoc", QSize(472, 393))
+THelpForm::THelpForm(QWidget* mainWindow) : forms::DesignedDialog(mainWindow, layout::kHelpForm)
 {
-    setFont(forms::baseFont());
-
-    QStringList lines;
-    for (const char* line : forms::kHelpLines)
-        lines << QString::fromUtf8(line);
-
-    auto* memo1 = new QPlainTextEdit(this);
-    memo1->setObjectName("Memo1");
-    memo1->setGeometry(8, 8, 457, 345);
-    memo1->setFont(toolkit::designFont("Times New Roman", 16));
-    memo1->setReadOnly(true);
-    memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo1->setPlainText(lines.join('\n'));
-
-    QPushButton* button1 = forms::button(this, "Button1", {200, 360, 75, 25}, "OK");
-    button1->setDefault(true);
-    connect(button1, &QPushButton::clicked, this, &THelpForm::accept);
-
-    forms::tabOrder({memo1, button1});
+    const forms::DesignedControls controls = forms::buildControls(this, layout::kHelpForm, true);
+    connect(controls.get<QPushButton>("Button1"), &QPushButton::clicked, this, &THelpForm::accept);
 }
-
-void THelpForm::refresh() {}

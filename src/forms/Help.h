@@ -1,16 +1,11 @@
 // The help window: the rules in a few lines, read-only.
 #pragma once
 
-#include "dialog.h"
+#include "designed_dialog.h"
 
-namespace kuflomat { class Game; }
-
-class THelpForm : public toolkit::Dialog {
+class THelpForm : public forms::DesignedDialog {
 public:
-    THelpForm(QWidget* mainWindow, kuflomat::Game& game);
-
-    // Nothing here depends on the game's state.
-    void refresh();
+    explicit THelpForm(QWidget* mainWindow);
 };
 
 extern THelpForm* HelpForm;

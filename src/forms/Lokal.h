@@ -1,14 +1,14 @@
 // The premises dialog: the picture of the shop, its expansion, and hiring or dismissing guards.
 #pragma once
 
-#include "dialog.h"
+#include "designed_dialog.h"
 
 #include <array>
 
 class QLabel;
 namespace kuflomat { class Game; }
 
-class TLokalForm : public toolkit::Dialog {
+class TLokalForm : public forms::DesignedDialog {
 public:
     TLokalForm(QWidget* mainWindow, kuflomat::Game& game);
 
@@ -21,8 +21,8 @@ protected:
 private:
     void loadPictures();
 
-    kuflomat::Game& game_;
-    bool picturesLoaded_ = false;
+    kuflomat::Game& game;
+    bool picturesLoaded = false;
     std::array<QLabel*, 3> sklep{};  // sklep1..sklep3, stacked at one place
 };
 

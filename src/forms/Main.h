@@ -23,7 +23,7 @@ class ReentrantTimer;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(kuflomat::Game& game, QWidget* parent = nullptr);
+    explicit TMainForm(kuflomat::Game& game);
 
     // Shows the state the game holds.
     void refresh();
@@ -32,22 +32,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createControls(QWidget* client);
+    void createControls();
     void createMenu();
-    void setTabOrder();
 
     kuflomat::Game& game;
 
     QLabel* lKasa = nullptr;
     QLabel* lDnie = nullptr;
     toolkit::Gauge* fame = nullptr;
-    std::array<QLineEdit*, kuflomat::kBeerCount> edits{};
+    std::array<QLineEdit*, kuflomat::kBeerCount> edits{};  // Edit1..Edit13
     QLabel* Image1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
-    QPushButton* Button5 = nullptr;
 
     toolkit::ReentrantTimer* Timer1 = nullptr;
     toolkit::ReentrantTimer* Timer2 = nullptr;

@@ -2,13 +2,13 @@
 // switch, both applied on OK.
 #pragma once
 
-#include "dialog.h"
+#include "designed_dialog.h"
 
 class QCheckBox;
 class QSlider;
 namespace kuflomat { class Game; }
 
-class TOpcjeForm : public toolkit::Dialog {
+class TOpcjeForm : public forms::DesignedDialog {
 public:
     TOpcjeForm(QWidget* mainWindow, kuflomat::Game& game);
 
@@ -18,7 +18,7 @@ public:
 private:
     void Button1Click();
 
-    kuflomat::Game& game_;
+    kuflomat::Game& game;
     QSlider* track = nullptr;
     QCheckBox* CheckBox1 = nullptr;
 };

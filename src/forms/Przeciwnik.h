@@ -2,7 +2,7 @@
 // earnings whether the window is shown or not.
 #pragma once
 
-#include "dialog.h"
+#include "designed_dialog.h"
 
 class QLabel;
 
@@ -14,7 +14,7 @@ class Gauge;
 class ReentrantTimer;
 }
 
-class TPrzeciwnikForm : public toolkit::Dialog {
+class TPrzeciwnikForm : public forms::DesignedDialog {
     Q_OBJECT
 public:
     TPrzeciwnikForm(QWidget* mainWindow, kuflomat::Game& game);
@@ -26,6 +26,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showState();
+
     kuflomat::Game& game;
 
     QLabel* lKasa_drabul = nullptr;

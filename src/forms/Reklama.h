@@ -2,12 +2,12 @@
 // to minors, paid on OK.
 #pragma once
 
-#include "dialog.h"
+#include "designed_dialog.h"
 
 class QCheckBox;
 namespace kuflomat { class Game; }
 
-class TReklamaForm : public toolkit::Dialog {
+class TReklamaForm : public forms::DesignedDialog {
 public:
     TReklamaForm(QWidget* mainWindow, kuflomat::Game& game);
 
@@ -17,7 +17,7 @@ public:
 private:
     void Button1Click();
 
-    kuflomat::Game& game_;
+    kuflomat::Game& game;
     QCheckBox* CheckBox1 = nullptr;
 };
 

@@ -1,13 +1,10 @@
 #include "window_host.h"
 
-#include "About.h"
-#include "Help.h"
 #include "Lokal.h"
 #include "Main.h"
 #include "Opcje.h"
 #include "Przeciwnik.h"
 #include "Reklama.h"
-#include "Tips.h"
 
 #include "application.h"
 #include "message_box.h"
@@ -64,9 +61,6 @@ void WindowHost::stateChanged()
     refreshIfCreated(MainForm);
     refreshIfCreated(ReklamaForm);
     refreshIfCreated(OpcjeForm);
-    refreshIfCreated(AboutForm);
-    refreshIfCreated(HelpForm);
     refreshIfCreated(PrzeciwnikForm);
-    refreshIfCreated(TipsForm);
     refreshIfCreated(LokalForm);
 }

@@ -16,7 +16,7 @@ std::unique_ptr<TMainForm> createWindows(kuflomat::Game& game)
     ReklamaForm = new TReklamaForm(MainForm, game);
     OpcjeForm = new TOpcjeForm(MainForm, game);
     AboutForm = new TAboutForm(MainForm, game);
-    HelpForm = new THelpForm(MainForm, game);
+    HelpForm = new THelpForm(MainForm);
     PrzeciwnikForm = new TPrzeciwnikForm(MainForm, game);
     TipsForm = new TTipsForm(MainForm, game);
     LokalForm = new TLokalForm(MainForm, game);

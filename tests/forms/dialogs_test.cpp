@@ -79,7 +79,7 @@ std::unique_ptr<toolkit::Dialog> makeDialog(Which which, Fixture& f)
     case Which::Reklama: return std::make_unique<TReklamaForm>(&f.mainWindow, f.game);
     case Which::Opcje: return std::make_unique<TOpcjeForm>(&f.mainWindow, f.game);
     case Which::About: return std::make_unique<TAboutForm>(&f.mainWindow, f.game);
-    case Which::Help: return std::make_unique<THelpForm>(&f.mainWindow, f.game);
+    case Which::Help: return std::make_unique<THelpForm>(&f.mainWindow);
     case Which::Tips: return std::make_unique<TTipsForm>(&f.mainWindow, f.game);
     case Which::Lokal: return std::make_unique<TLokalForm>(&f.mainWindow, f.game);
     }
@@ -635,7 +635,7 @@ void DialogsTest::aboutAddressOpensAndBoxStaysOpen()
 void DialogsTest::helpText()
 {
     Fixture f;
-    THelpForm form(&f.mainWindow, f.game);
+    THelpForm form(&f.mainWindow);
     auto* memo = child<QPlainTextEdit>(&form, "Memo1");
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);

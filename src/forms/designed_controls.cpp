@@ -1,0 +1,244 @@
+#include "designed_controls.h"
+
+#include "clickable_label.h"
+
+#include "fonts.h"
+#include "gauge.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+
+QRect geometry(const layout::Rect& rect)
+{
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
+QLabel* makeLabel(const layout::Control& design, QWidget* parent)
+{
+    QLabel* label = design.clickable ? new ClickableLabel(parent) : new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    // No margins of its own, so the text starts exactly where the label is placed.
+    label->setContentsMargins(0, 0, 0, 0);
+    label->setIndent(0);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(design.wordWrap);
+    label->setText(text(design.text));
+    return label;
+}
+
+QLabel* makePicture(const layout::Control& design, QWidget* parent)
+{
+    auto* picture = new QLabel(parent);
+    picture->setScaledContents(design.stretch);
+    return picture;
+}
+
+QPushButton* makeButton(const layout::Control& design, QWidget* parent)
+{
+    auto* button = new QPushButton(text(design.text), parent);
+    switch (design.enter) {
+    case layout::EnterKey::WhenFocused:
+        break;
+    case layout::EnterKey::Default:
+        button->setDefault(true);
+        break;
+    case layout::EnterKey::Never:
+        button->setAutoDefault(false);
+        break;
+    }
+    return button;
+}
+
+QFrame* makePanel(const layout::Control& design, QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    if (design.background == layout::Background::ButtonHighlight) {
+        panel->setBackgroundRole(QPalette::Light);
+        panel->setAutoFillBackground(true);
+    }
+    return panel;
+}
+
+// A bevel is one etched line, two pixels wide (the shadow, then the highlight), along one edge.
+QFrame* makeBevel(const layout::Control& design, QWidget* parent)
+{
+    constexpr int kLine = 2;
+    auto* line = new QFrame(parent);
+    const QRect area = geometry(design.rect);
+    switch (design.edge) {
+    case layout::Edge::Left:
+        line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        line->setGeometry(area.left(), area.top(), kLine, area.height());
+        break;
+    case layout::Edge::Top:
+    case layout::Edge::None:
+        line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        line->setGeometry(area.left(), area.top(), area.width(), kLine);
+        break;
+    case layout::Edge::Bottom:
+        line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        line->setGeometry(area.left(), area.bottom() + 1 - kLine, area.width(), kLine);
+        break;
+    }
+    return line;
+}
+
+QSlider* makeTrackBar(const layout::Control& design, QWidget* parent)
+{
+    auto* track = new QSlider(Qt::Horizontal, parent);
+    track->setRange(design.track.min, design.track.max);
+    track->setValue(design.track.position);
+    track->setTickPosition(QSlider::TicksBelow);
+    track->setTickInterval(1);
+    track->setSingleStep(1);
+    track->setPageStep(design.track.pageStep);
+    return track;
+}
+
+QPlainTextEdit* makeMemo(const layout::Control& design, QWidget* parent)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setPlainText(text(design.text));
+    return memo;
+}
+
+QWidget* makeControl(const layout::Control& design, QWidget* parent)
+{
+    switch (design.kind) {
+    case layout::Kind::Label:
+        return makeLabel(design, parent);
+    case layout::Kind::Edit:
+        return new QLineEdit(text(design.text), parent);
+    case layout::Kind::Button:
+        return makeButton(design, parent);
+    case layout::Kind::CheckBox: {
+        auto* box = new QCheckBox(text(design.text), parent);
+        box->setChecked(design.checked);
+        return box;
+    }
+    case layout::Kind::Gauge:
+        return new toolkit::Gauge(parent);
+    case layout::Kind::Picture:
+        return makePicture(design, parent);
+    case layout::Kind::Panel:
+        return makePanel(design, parent);
+    case layout::Kind::GroupBox:
+        return new QGroupBox(text(design.text), parent);
+    case layout::Kind::Bevel:
+        return makeBevel(design, parent);
+    case layout::Kind::TrackBar:
+        return makeTrackBar(design, parent);
+    case layout::Kind::Memo:
+        return makeMemo(design, parent);
+    }
+    return nullptr;
+}
+
+void place(QWidget* widget, const layout::Control& design)
+{
+    switch (design.kind) {
+    case layout::Kind::Bevel:  // placed along its edge when made
+        return;
+    case layout::Kind::Label:
+        if (design.autoSize) {
+            widget->move(design.rect.left, design.rect.top);
+            fitToText(static_cast<QLabel*>(widget));
+            return;
+        }
+        break;
+    case layout::Kind::CheckBox: {
+        // Widened when its text would not fit: the free faces run a little wider than the ones
+        // the layouts were drawn with.
+        QRect area = geometry(design.rect);
+        area.setWidth(std::max(area.width(), widget->sizeHint().width()));
+        widget->setGeometry(area);
+        return;
+    }
+    default:
+        break;
+    }
+    widget->setGeometry(geometry(design.rect));
+}
+
+}  // namespace
+
+QFont font(const layout::Font& design)
+{
+    return toolkit::designFont(text(design.face), design.size, design.bold, design.underline);
+}
+
+void fitToText(QLabel* label)
+{
+    label->resize(label->sizeHint());
+}
+
+void setCaption(QLabel* label, const std::string& utf8)
+{
+    const QString caption = QString::fromStdString(utf8);
+    if (label->text() == caption)
+        return;
+    label->setText(caption);
+    fitToText(label);
+}
+
+QWidget* DesignedControls::find(std::string_view name) const
+{
+    for (const auto& [controlName, widget] : controls)
+        if (controlName == name)
+            return widget;
+    return nullptr;
+}
+
+DesignedControls buildControls(QWidget* client, const layout::Window& design, bool focusFirst)
+{
+    DesignedControls built;
+    for (const layout::Control& control : design.controls) {
+        QWidget* parent = control.parent.empty() ? client : built.find(control.parent);
+        QWidget* widget = makeControl(control, parent);
+        widget->setObjectName(text(control.name));
+        if (control.font)
+            widget->setFont(font(*control.font));
+        if (control.cursor == layout::Cursor::HandPoint)
+            widget->setCursor(Qt::PointingHandCursor);
+        if (!control.hint.empty()) {
+            widget->setToolTip(text(control.hint));
+            widget->setAttribute(Qt::WA_AlwaysShowToolTips);  // shown whatever the window's state
+        }
+        widget->setEnabled(control.enabled);
+        if (!control.visible)
+            widget->setVisible(false);
+        place(widget, control);
+        built.add(control.name, widget);
+    }
+
+    QWidget* previous = nullptr;
+    for (std::string_view name : design.tabOrder) {
+        QWidget* widget = built.find(name);
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    // Named explicitly: a dialog with a default button would otherwise give that one the focus.
+    if (focusFirst && !design.tabOrder.empty())
+        built.find(design.tabOrder.front())->setFocus();
+    return built;
+}
+
+}  // namespace forms

@@ -1,0 +1,54 @@
+// Builds a window's controls from its design table, and the few helpers every window shares.
+#pragma once
+
+#include "design.h"
+
+#include <QFont>
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace forms {
+
+// A design text (UTF-8) as Qt's.
+inline QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QFont font(const layout::Font& design);
+
+// A label's size follows its text, as the window toolkit's labels do.
+void fitToText(QLabel* label);
+// Writes a caption the game keeps as UTF-8 and fits the label to it; nothing when it is unchanged.
+void setCaption(QLabel* label, const std::string& utf8);
+
+// The controls of one window by their design names.
+class DesignedControls {
+public:
+    QWidget* find(std::string_view name) const;
+
+    template <class Widget>
+    Widget* get(std::string_view name) const
+    {
+        return static_cast<Widget*>(find(name));
+    }
+
+    void add(std::string_view name, QWidget* widget) { controls.emplace_back(name, widget); }
+
+private:
+    std::vector<std::pair<std::string_view, QWidget*>> controls;
+};
+
+// Creates every control of `design` in `client` (the window itself, or a main window's central
+// widget) with the design's names, places, texts, fonts and start settings, and sets the tab
+// order. `focusFirst` gives the first control of the tab order the focus.
+DesignedControls buildControls(QWidget* client, const layout::Window& design, bool focusFirst);
+
+}  // namespace forms
