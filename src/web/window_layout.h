@@ -1,4 +1,5 @@
-// The eight windows' designs as JSON for the page, which draws them.
+// The eight windows' designs (src/layout's tables, which the desktop windows read too) as JSON
+// for the page, which draws the windows from it at start.
 #pragma once
 
 #include <string>

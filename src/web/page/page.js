@@ -93,7 +93,7 @@
       return [current.win, current.name, current.value][i];
     },
     start(layoutJson) {
-      buildWindows(layoutJson ? JSON.parse(layoutJson) : window.kuflomatLayout);
+      buildWindows(JSON.parse(layoutJson));
     },
     showState(json) { showState(JSON.parse(json)); },
     addBox,
@@ -118,6 +118,7 @@
     if (font.size) element.style.fontSize = `${font.size}px`;
     element.style.fontWeight = font.bold || font.family === 'Impact' ? 'bold' : 'normal';
     element.style.textDecoration = font.underline ? 'underline' : 'none';
+    if (font.colour) element.style.color = font.colour;
   }
 
   function place(element, c) {
@@ -154,6 +155,8 @@
         element.className = 'button';
         element.textContent = c.text || '';
         element.addEventListener('click', () => post(Kind.Click, win.name, c.name));
+        // A button that is nobody's default ignores Enter even with the focus.
+        if (c.enter === 'never') element.addEventListener('keydown', (e) => { if (e.key === 'Enter') e.preventDefault(); });
         break;
       case 'checkbox': {
         element = document.createElement('label');
@@ -174,10 +177,17 @@
         element.max = c.max ?? 10;
         element.step = 1;
         element.value = c.value ?? c.min ?? 1;
+        // A tick mark at every position.
+        const ticks = document.createElement('datalist');
+        ticks.id = `${win.name}-${c.name}-ticks`;
+        for (let i = Number(element.min); i <= Number(element.max); ++i) ticks.append(new Option('', String(i)));
+        element.setAttribute('list', ticks.id);
+        element.ticks = ticks;
         element.addEventListener('input', () => post(Kind.Slide, win.name, c.name, element.value));
         element.addEventListener('keydown', (e) => {
           // The page keys move by two.
-          const step = e.key === 'PageUp' ? -2 : e.key === 'PageDown' ? 2 : 0;
+          const page = c.pageStep || 1;
+          const step = e.key === 'PageUp' ? -page : e.key === 'PageDown' ? page : 0;
           if (!step) return;
           e.preventDefault();
           element.value = Math.min(element.max, Math.max(element.min, Number(element.value) + step));
@@ -204,18 +214,20 @@
         element = document.createElement('textarea');
         element.className = 'memo';
         element.readOnly = true;
-        element.value = (c.lines || []).join('\n');
+        element.value = c.text || '';
         break;
       case 'panel':
         element = document.createElement('div');
         element.className = c.highlight ? 'panel header' : 'panel';
         break;
       case 'groupbox': {
-        element = document.createElement('fieldset');
+        // A frame with its caption on the top edge; its children are placed from its corner.
+        element = document.createElement('div');
         element.className = 'groupbox';
-        const legend = document.createElement('legend');
-        legend.textContent = c.text || '';
-        element.append(legend);
+        const caption = document.createElement('span');
+        caption.className = 'groupcaption';
+        caption.textContent = c.text || '';
+        element.append(caption);
         break;
       }
       case 'bevel':
@@ -231,6 +243,7 @@
     applyFont(element, c.font);
     if (c.enabled === false) setEnabled(element, false);
     if (c.visible === false) element.hidden = true;
+    if (c.cursor) element.style.cursor = c.cursor;
     return element;
   }
 
@@ -322,18 +335,20 @@
       const control = makeControl(win, c);
       const parent = c.parent ? win.controls.get(c.parent) : client;
       (parent || client).append(control);
+      if (control.ticks) (parent || client).append(control.ticks);
       win.controls.set(c.name, control);
     }
-    (design.tabOrder || []).forEach((name, i) => {
+    // The design's tab order; a window without one takes its controls in the order they were made.
+    const focusables = [...win.controls.values()].map((control) => control.input || control)
+      .filter((el) => el.matches('input, button, textarea'));
+    const order = design.tabOrder && design.tabOrder.length ? design.tabOrder
+      : focusables.map((el) => el.closest('[data-name]').dataset.name);
+    for (const el of focusables) el.tabIndex = -1;
+    order.forEach((name, i) => {
       const control = win.controls.get(name);
-      const focusable = control && (control.input || control);
-      if (focusable) focusable.tabIndex = i + 1;
+      if (control) (control.input || control).tabIndex = i + 1;
     });
-    for (const control of win.controls.values()) {
-      const focusable = control.input || control;
-      if (focusable.matches('input, button, textarea') && !design.tabOrder?.includes(control.dataset.name)) focusable.tabIndex = -1;
-    }
-
+    element.tabIndex = -1;
     element.addEventListener('keydown', (e) => {
       if (design.main) return;
       if (e.key === 'Escape') {
@@ -440,7 +455,8 @@
     const first = [...win.element.querySelectorAll('[tabindex]')]
       .filter((el) => el.tabIndex > 0 && !el.disabled && el.offsetParent)
       .sort((a, b) => a.tabIndex - b.tabIndex)[0];
-    (first || win.element).focus?.();
+    for (const memo of win.element.querySelectorAll('textarea')) { memo.scrollTop = 0; memo.setSelectionRange(0, 0); }
+    (first || win.element).focus({ preventScroll: true });
   }
 
   function closeWindow(win) {
