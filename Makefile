@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`.
-.PHONY: all setup run test fuzz test-sanitize bench
+.PHONY: all setup run test fuzz test-sanitize bench web run-web
 
 all: setup
 
@@ -9,7 +9,8 @@ setup:
 run: setup
 	./build/kuflomat
 
-test: setup
+test:
+	@bash scripts/setup.sh --web
 	@bash scripts/test.sh
 
 # Each fuzz target for a bounded time (FUZZ_SECONDS, 60 unless set).
@@ -23,3 +24,11 @@ test-sanitize: setup
 # The benchmarks, with a table of their figures (see bench/README.md).
 bench: setup
 	@bash scripts/bench.sh
+
+# The browser edition: a static site in build-web/site/ (see "Playing in a browser" in README.md).
+web:
+	@bash scripts/web.sh
+
+# Builds the site and serves it on http://127.0.0.1:PORT/ (a free port, or PORT=...).
+run-web: web
+	@node scripts/serve-web.mjs build-web/site

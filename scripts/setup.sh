@@ -14,9 +14,31 @@ packages=(
   clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev
 )
 
+# The browser edition (make web, and its tests in make test); make run needs none of these.
+web_packages=(
+  emscripten nodejs npm chromium
+  fonttools python3-brotli fonts-liberation2 fonts-paratype
+)
+
+wanted=("${packages[@]}")
+case "${1:-}" in
+  --web) wanted+=("${web_packages[@]}") ;;
+  --web-only) wanted=("${web_packages[@]}") ;;
+esac
+
+# node and npm may come with a node installed from elsewhere, which conflicts with Debian's npm:
+# for these two the command is what counts.
+installed() {
+  case $1 in
+    nodejs) command -v node >/dev/null ;;
+    npm) command -v npm >/dev/null ;;
+    *) dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed' ;;
+  esac
+}
+
 missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+for p in "${wanted[@]}"; do
+  installed "$p" || missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
@@ -26,6 +48,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+[ "${1:-}" = --web-only ] && exit 0
 
 build_type=${BUILD_TYPE:-RelWithDebInfo}
 cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" >/dev/null

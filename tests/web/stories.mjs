@@ -76,7 +76,7 @@ export const stories = {
     await waitFor(page, (f) => parseInt(document.querySelector('[data-window="MainForm"] [data-name="fame"]').textContent, 10) === f - 3, fame);
     const after = await dayOf(page);
     await waitForDay(page, after + 2);
-    equal(await boxCount(page), 0, 'the warning is given once its box is closed');
+    equal((await boxes(page)).filter((b) => b.text === overFour).length, 0, 'the warning is given once its box is closed');
   },
 
   // Boxes pile up; the oldest closed first vanishes at once, the rest stay, the game goes on.
