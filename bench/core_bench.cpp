@@ -16,8 +16,8 @@ public:
     void requestEnd() override {}
     void closeMainWindow() override {}
     void openUrl(const std::string&) override {}
-    // A new second at every call, so that Roll reseeds and draws as it does in a real game.
-    std::int64_t clockSeconds() override { return second++; }
+    // The benchmarks move the clock: a new second for every tick, as the timers fire seconds apart.
+    std::int64_t clockSeconds() override { return second; }
 
     std::int64_t second = 1'700'000'000;
     long boxes = 0;
@@ -27,7 +27,7 @@ struct Fixture {
     SilentHost host;
     kuflomat::SeededDraw dice;
     kuflomat::Game game{host, dice};
-    Fixture() { game.decimalSeparator = ","; }
+    Fixture() { game.setDecimalSeparator(","); }
 };
 
 // A day in the middle of the game: 13 prices read, the takings booked, every end judged.
@@ -36,6 +36,7 @@ void DayTick(benchmark::State& state)
     Fixture f;
     f.game.setPriceText(1, "3");  // arms the cheap bonus once, so one tick also pays it
     for (auto _ : state) {
+        ++f.host.second;
         f.game.main.day = 100;    // never reaches the day of the verdict
         f.game.Timer1Timer();
     }
@@ -43,16 +44,36 @@ void DayTick(benchmark::State& state)
 }
 BENCHMARK(DayTick);
 
-// A life event and the police check: two reseeded rolls and, mostly, a message.
+// A life event and the police check, each tick in a second of its own: the event roll draws for
+// the new second and the police roll, made in the same second (the boxes close at once), reuses it.
 void LifeEventTick(benchmark::State& state)
 {
     Fixture f;
-    for (auto _ : state)
+    for (auto _ : state) {
+        ++f.host.second;
         f.game.Timer2Timer();
+    }
     benchmark::DoNotOptimize(f.game.main.cash);
     state.counters["boxes/tick"] = benchmark::Counter(static_cast<double>(f.host.boxes) / state.iterations());
 }
 BENCHMARK(LifeEventTick);
+
+// The same, with the event's box closed in a later second, so that the police roll draws anew.
+class SecondPerCallHost : public SilentHost {
+public:
+    std::int64_t clockSeconds() override { return second++; }
+};
+
+void LifeEventTickBoxAcrossASecond(benchmark::State& state)
+{
+    SecondPerCallHost host;
+    kuflomat::SeededDraw dice;
+    kuflomat::Game game{host, dice};
+    for (auto _ : state)
+        game.Timer2Timer();
+    benchmark::DoNotOptimize(game.main.cash);
+}
+BENCHMARK(LifeEventTickBoxAcrossASecond);
 
 // One change of a price field: both re-arm scans.
 void PriceChange(benchmark::State& state)
@@ -70,8 +91,10 @@ BENCHMARK(PriceChange);
 void RivalTick(benchmark::State& state)
 {
     Fixture f;
-    for (auto _ : state)
+    for (auto _ : state) {
+        ++f.host.second;
         f.game.PrzeciwnikTimer1Timer();
+    }
     benchmark::DoNotOptimize(f.game.przeciwnik.rivalCash);
 }
 BENCHMARK(RivalTick);

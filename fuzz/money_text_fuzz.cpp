@@ -1,10 +1,12 @@
-// The money text of every float the cash can hold: its form, its digits against an exact
-// computation, and that the price conversion reads it back to the same float.
+// The money text of every float the cash can hold: the same text as the C library's formatting
+// gave, its form, its digits against an exact computation, and that the price conversion reads it
+// back to the same float.
 #include "check.h"
 #include "decimal.h"
 #include "errors.h"
 #include "exact_decimal.h"
 #include "money.h"
+#include "printf_money_text.h"
 
 #include <cmath>
 #include <cstdint>
@@ -99,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string text = kuflomat::moneyText(value, sep);
     require(!text.empty(), "empty text");
+    require(text == printfMoneyText(value, sep), "\"" + text + "\" is not the C library's \"" + printfMoneyText(value, sep) + "\"");
     if (std::isnan(value)) {
         require(text == "NAN", "NaN shown as \"" + text + "\"");
         return 0;

@@ -13,21 +13,25 @@
 
 namespace {
 
+constexpr std::int64_t kBudget = 400'000;  // 100 virtual days
+constexpr std::int64_t kTooDear = kBudget + 1;
+
 // Virtual milliseconds and commands that a command costs to play, so that `advance 999999999`
-// or `repeat` of it does not turn one input into minutes.
-long long cost(const scenario::Command& command)
+// or `repeat` of it does not turn one input into minutes. Counted up to kTooDear only: nested
+// repeats multiply their counts far past any integer.
+std::int64_t cost(const scenario::Command& command)
 {
     switch (command.verb) {
     case scenario::Verb::Advance:
-        return 1 + command.number;
-    case scenario::Verb::Repeat:
-        return command.number * cost(*command.repeated);
+        return std::min(kTooDear, 1 + command.number);
+    case scenario::Verb::Repeat: {
+        const std::int64_t each = cost(*command.repeated);
+        return command.number > kTooDear / each ? kTooDear : command.number * each;
+    }
     default:
         return 1;
     }
 }
-
-constexpr long long kBudget = 400'000;  // 100 virtual days
 
 }  // namespace
 
@@ -45,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    long long total = 0;
+    std::int64_t total = 0;
     for (const auto& command : script) {
         require(command.line >= 1 && command.line <= physicalLines, "a command on a line that does not exist");
         total += cost(command);

@@ -1,14 +1,15 @@
 // The decimal conversion of price texts, against its grammar written as a regular expression and
-// against the C library's reading of the same number. The first byte picks the separator.
+// against the nearest extended value worked out exactly, apart from the C library. The first byte
+// picks the separator.
 #include "check.h"
 #include "decimal.h"
 #include "errors.h"
 
-#include <clocale>
+#include "exact_binary.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <locale.h>
 #include <regex>
 #include <string>
 
@@ -23,28 +24,32 @@ const std::regex& grammar(char separator)
     return separator == ',' ? comma : point;
 }
 
-// The number that a text in the grammar stands for, read by the C library with a point.
+// The number that a text in the grammar stands for, rounded exactly: its digits and decimal
+// exponent read here, the nearest extended value worked out in integers.
 long double expectedValue(const std::string& text, char separator)
 {
-    std::string number;
-    bool mantissaDigit = false;
-    for (char c : text) {
-        if (c == ' ')
-            continue;
-        if (c == 'e' || c == 'E')
-            break;
-        mantissaDigit = mantissaDigit || (c >= '0' && c <= '9');
+    std::size_t i = text.find_first_not_of(' ');
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-')
+        negative = text[i++] == '-';
+    std::string digits;
+    long long exponent = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        digits += text[i];
+    if (i < text.size() && text[i] == separator)
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, --exponent)
+            digits += text[i];
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        bool negativePower = false;
+        if (text[i] == '+' || text[i] == '-')
+            negativePower = text[i++] == '-';
+        long long power = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            power = std::min(power * 10 + (text[i] - '0'), 1'000'000'000'000LL);  // far past any range
+        exponent += negativePower ? -power : power;
     }
-    for (char c : text)
-        if (c != ' ')
-            number += c == separator ? '.' : c;
-    if (!mantissaDigit)  // the separator alone: zero, with its sign
-        return number[0] == '-' ? -0.0L : 0.0L;
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    char* end = nullptr;
-    const long double value = strtold_l(number.c_str(), &end, c);
-    require(*end == '\0', "the C library stops early in '" + number + "'");
-    return value;
+    return nearestLongDouble(negative, digits, exponent);
 }
 
 }  // namespace

@@ -16,4 +16,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detec
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Known leaks inside Qt only, each explained in the file.
 export LSAN_OPTIONS=suppressions=$PWD/scripts/sanitize-leaks.supp:print_suppressions=0
-ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+# The package test builds its own copy of the game with Debian's flags: nothing to add here.
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -E '^package\.'

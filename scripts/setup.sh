@@ -1,29 +1,49 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build and test, then configures and builds it.
+# Installs the Debian packages that one command needs, then configures and builds what it needs.
 # Installs nothing when everything is there already.
+#   scripts/setup.sh [SET]
+#     run        building and playing the game (make run): the compiler, Qt, libjpeg, the fonts;
+#                builds only the game
+#     test       every test (make test, make test-sanitize): also GoogleTest, Xvfb, a window
+#                manager, the validators, the fuzzers' clang, the packaging tools; builds all
+#     fuzz       the libFuzzer targets (make fuzz): run + clang; builds nothing here
+#     bench      the benchmarks (make bench): test + Google Benchmark, libxcb
+#     deb        the Debian package (make deb): run + debhelper and lintian; builds nothing here
+#     web        the browser edition (make web, make run-web): emscripten, node, the font tools;
+#                builds nothing here (scripts/web.sh builds build-web/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+set_name=${1:-run}
 
-packages=(
-  g++ cmake make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-  libjpeg62-turbo-dev libgtest-dev
-  xvfb xauth
-  fonts-liberation2 fonts-paratype
-  desktop-file-utils appstream
-  clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev
+run_packages=(
+  g++ cmake make
+  qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg-dev
+  qt6-translations-l10n fonts-liberation2 fonts-paratype
 )
-
-# The browser edition (make web, and its tests in make test); make run needs none of these.
+fuzz_packages=(clang libclang-rt-14-dev)
+deb_packages=(build-essential debhelper dpkg-dev fakeroot lintian)
+test_packages=(
+  libgtest-dev
+  xvfb xauth openbox wmctrl xdotool x11-utils dbus-daemon dbus-bin
+  desktop-file-utils appstream man-db
+  "${fuzz_packages[@]}" "${deb_packages[@]}"
+)
+# The browser edition and its tests; make run needs none of these.
 web_packages=(
-  emscripten nodejs npm chromium
-  fonttools python3-brotli fonts-liberation2 fonts-paratype
+  emscripten nodejs npm fonttools python3-brotli fonts-liberation2 fonts-paratype
 )
+web_test_packages=("${web_packages[@]}" chromium)
+test_packages+=("${web_test_packages[@]}")
+bench_packages=("${test_packages[@]}" libbenchmark-dev libxcb1-dev pkg-config)
 
-wanted=("${packages[@]}")
-case "${1:-}" in
-  --web) wanted+=("${web_packages[@]}") ;;
-  --web-only) wanted=("${web_packages[@]}") ;;
+case $set_name in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  fuzz) packages=("${run_packages[@]}" "${fuzz_packages[@]}") ;;
+  bench) packages=("${run_packages[@]}" "${bench_packages[@]}") ;;
+  deb) packages=("${run_packages[@]}" "${deb_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
+  *) echo "setup.sh: unknown set '$set_name' (run, test, fuzz, bench, deb, web)" >&2; exit 2 ;;
 esac
 
 # node and npm may come with a node installed from elsewhere, which conflicts with Debian's npm:
@@ -37,7 +57,7 @@ installed() {
 }
 
 missing=()
-for p in "${wanted[@]}"; do
+for p in "${packages[@]}"; do
   installed "$p" || missing+=("$p")
 done
 
@@ -49,8 +69,19 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-[ "${1:-}" = --web-only ] && exit 0
-
 build_type=${BUILD_TYPE:-RelWithDebInfo}
-cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
-cmake --build build --parallel "$(nproc)"
+case $set_name in
+  deb | fuzz | web) ;;  # each builds in a tree of its own (build-deb/, build-fuzz/, build-web/)
+  run)
+    # The game alone. A build/ configured with its tests keeps them (make test has their packages
+    # installed); a fresh one is configured without them, which needs none of the test packages.
+    testing=()
+    [ -f build/CMakeCache.txt ] || testing=(-DBUILD_TESTING=OFF)
+    cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" "${testing[@]}" >/dev/null
+    cmake --build build --parallel "$(nproc)" --target kuflomat
+    ;;
+  *)
+    cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" -DBUILD_TESTING=ON >/dev/null
+    cmake --build build --parallel "$(nproc)"
+    ;;
+esac

@@ -1,75 +1,18 @@
-// Start-up: the application, the eight windows in their order, the event loop.
-#include "Main.h"
-#include "window_host.h"
-#include "windows.h"
-
-#include "chance.h"
-#include "game.h"
+// Start-up: the command line, then the application and the game.
+#include "command_line.h"
+#include "game_program.h"
+#include "session_bus.h"
 
 #include "application.h"
-#include "fonts.h"
 
-#include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
-
-#include <exception>
-#include <memory>
-
-namespace {
-
-// The program's icon in every size it is drawn in.
-QIcon programIcon()
-{
-    QIcon icon;
-    // The sizes a title bar and a task switcher draw, at single and double density; the larger
-    // ones are for the desktop's menus, which take them from the installed theme.
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/res/icons/hicolor/%1x%1/apps/example.kuflomat.Kuflomat.png").arg(size),
-                     QSize(size, size));
-    return icon;
-}
-
-void run(toolkit::Application& app)
-{
-    QApplication::setApplicationName(QStringLiteral("Kuflomat"));
-    // The game ends only by its end request (the main window's closing makes one); Qt's own quit on
-    // the last window would close every window first.
-    QApplication::setQuitOnLastWindowClosed(false);
-    toolkit::installFontSubstitutions();
-    QApplication::setWindowIcon(programIcon());
-
-    // Qt's own texts (the OK of a message box, a text field's context menu) in Polish, like the game.
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTexts);
-
-    WindowHost host;
-    kuflomat::SeededDraw dice;
-    kuflomat::Game game(host, dice);
-    game.decimalSeparator = toolkit::decimalSeparator().toStdString();
-    toolkit::watchDecimalSeparator(
-        [&game](const QString& separator) { game.decimalSeparator = separator.toStdString(); });
-
-    const std::unique_ptr<TMainForm> mainWindow = createWindows(game);
-    MainForm->show();
-    app.exec();
-
-    forgetWindows();
-}
-
-}  // namespace
+#include <optional>
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> exitCode = startup::answerCommandLine(argc, argv))
+        return *exitCode;
+    startup::useOnlyTheDesktopsSessionBus();
+    startup::endCleanlyWhenThePlatformFails();
     toolkit::Application app(argc, argv);
-    try {
-        run(app);
-    } catch (const std::exception& e) {
-        toolkit::showExceptionReport(QString::fromUtf8(e.what()));
-    } catch (...) {
-        // Not of the game's exception family: reported like one without a message.
-        toolkit::showExceptionReport(QString());
-    }
-    return 0;  // however the game ended
+    return runGame(app);
 }

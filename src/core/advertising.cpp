@@ -34,7 +34,7 @@ void Game::ReklamaCampaignClick(int button)
         for (const Campaign& campaign : kCampaigns) {
             if (campaign.button != button)
                 continue;
-            main.cash = moneyStep(main.cash, -campaign.price);
+            main.cash.step(-campaign.price);
             main.fame.add(campaign.popularity);
             ShowCash();
         }
@@ -45,7 +45,7 @@ void Game::ReklamaButton1Click()
 {
     handlerEntry([&] {
         if (reklama.sellToMinors) {
-            main.cash = moneyStep(main.cash, kMinorsPayment);
+            main.cash.step(kMinorsPayment);
             main.fame.add(kMinorsPopularity);
         }
         ShowCash();

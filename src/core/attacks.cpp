@@ -52,8 +52,8 @@ void Game::Timer3Timer()
                     message(attack->text);
                     main.fame.add(attack->popularity);
                     if (attack->playerCash != 0)
-                        main.cash = moneyStep(main.cash, attack->playerCash);
-                    przeciwnik.rivalCash = moneyStep(przeciwnik.rivalCash, attack->rivalCash);
+                        main.cash.step(attack->playerCash);
+                    przeciwnik.rivalCash.step(attack->rivalCash);
                 }
             }
         }

@@ -19,7 +19,17 @@ public:
 class SeededDraw : public DrawSource {
 public:
     std::int32_t draw(std::int64_t clockSecond) override;
+
+private:
+    // Rolls come in pairs within one second (a life event and its police check): the last
+    // second's draw is kept.
+    bool drawn_ = false;
+    std::int64_t second_ = 0;
+    std::int32_t draw_ = 0;
 };
+
+// The first output of std::mt19937 seeded with `seed`, without building its whole state.
+std::uint32_t firstTwisterOutput(std::uint32_t seed);
 
 // Reseeds from the host's clock and returns one draw modulo n; 0 when n is 0.
 int Roll(int n, Host& host, DrawSource& source);

@@ -5,9 +5,9 @@
 
 namespace kuflomat {
 
-class Gauge {
+class ClampedGauge {
 public:
-    explicit constexpr Gauge(int progress, int minValue = 0, int maxValue = 100)
+    explicit constexpr ClampedGauge(int progress, int minValue = 0, int maxValue = 100)
         : min_(minValue), max_(maxValue), progress_(std::clamp(progress, minValue, maxValue)) {}
 
     constexpr int progress() const { return progress_; }

@@ -5,7 +5,7 @@
 #include "messages.h"
 #include "money.h"
 
-#include <string>
+#include <charconv>
 
 namespace kuflomat {
 namespace {
@@ -32,10 +32,11 @@ void Game::Timer1Timer()
         ApplyIncome();
         // 3.
         main.day = main.day + 1;
-        main.lDnie = std::to_string(main.day);
+        char dayText[16];
+        main.lDnie.assign(dayText, std::to_chars(dayText, dayText + sizeof dayText, main.day).ptr);
         // 4.
         if (main.security == 1)
-            main.cash = moneyStep(main.cash, -kSecurityFee);
+            main.cash.step(-kSecurityFee);
         // 5.
         if (main.cash <= kDebtLimit)
             GameOver();
@@ -63,7 +64,7 @@ void Game::Timer1Timer()
 void Game::ApplyIncome()
 {
     main.income = storeMoney(static_cast<long double>(main.fame.progress()) * main.avgPrice * kTakingsFactor);
-    main.cash = moneyStep(main.cash, main.income);
+    main.cash.step(main.income);
 }
 
 void Game::GameOver()

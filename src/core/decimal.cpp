@@ -6,14 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
 
 namespace kuflomat {
 namespace {
-
-[[noreturn]] void reject(const std::string& text)
-{
-    throw ConvertError("'" + text + "' is not a valid floating point value");
-}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -26,7 +22,19 @@ locale_t cLocale()
 
 }  // namespace
 
+ConvertError conversionFailure(const std::string& text)
+{
+    return ConvertError("'" + text + "' is not a valid floating point value");
+}
+
 long double textToFloat(const std::string& text, const std::string& separator)
+{
+    if (const std::optional<long double> value = convertDecimal(text, separator))
+        return *value;
+    throw conversionFailure(text);
+}
+
+std::optional<long double> convertDecimal(const std::string& text, const std::string& separator)
 {
     const std::size_t end = text.size();
     std::size_t i = 0;
@@ -49,7 +57,7 @@ long double textToFloat(const std::string& text, const std::string& separator)
             fraction += text[i++];
     }
     if (whole.empty() && fraction.empty() && !hasSeparator)
-        reject(text);
+        return std::nullopt;
     normal += (whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction);
 
     if (i < end && (text[i] == 'E' || text[i] == 'e')) {
@@ -61,17 +69,17 @@ long double textToFloat(const std::string& text, const std::string& separator)
         while (i < end && isDigit(text[i]))
             normal += text[i++];
         if (i == digitsFrom)
-            reject(text);
+            return std::nullopt;
     }
 
     while (i < end && text[i] == ' ')
         ++i;
     if (i != end)
-        reject(text);
+        return std::nullopt;
 
     const long double value = strtold_l(normal.c_str(), nullptr, cLocale());
     if (std::isinf(value))
-        reject(text);
+        return std::nullopt;
     return value;
 }
 

@@ -1,14 +1,22 @@
 // The decimal conversion of price texts: text to an extended-precision number.
 #pragma once
 
+#include "errors.h"
+
+#include <optional>
 #include <string>
 
 namespace kuflomat {
 
 // Accepts spaces around, an optional sign, digits with optionally the decimal separator and
 // digits (at least one digit or the separator), and optionally "E"/"e", a sign and digits.
-// Anything else, and a value beyond the extended-precision range, throws ConvertError with the
-// message "'TEXT' is not a valid floating point value".
+// Anything else, and a value beyond the extended-precision range, gives no number.
+std::optional<long double> convertDecimal(const std::string& text, const std::string& separator);
+
+// The failure a text that gives no number raises: "'TEXT' is not a valid floating point value".
+ConvertError conversionFailure(const std::string& text);
+
+// convertDecimal, raising conversionFailure(text) where it gives no number.
 long double textToFloat(const std::string& text, const std::string& separator);
 
 }  // namespace kuflomat

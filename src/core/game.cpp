@@ -2,7 +2,6 @@
 #include "game.h"
 
 #include "constants.h"
-#include "decimal.h"
 #include "messages.h"
 #include "money.h"
 
@@ -19,7 +18,7 @@ Game::Game(Host& host, DrawSource& dice) : host_(host), dice_(dice)
 
 void Game::MainFormCreate()
 {
-    main.cash = 1000;
+    main.cash.put(1000);
     main.warnedAbove4 = 0;
     main.warnedAbove10 = 0;
     main.eventRoll = 0;
@@ -47,19 +46,22 @@ void Game::reportException(const std::string& messageText)
     message(exceptionReportText(messageText), kAppTitle, Icon::Stop);
 }
 
-void Game::ShowCash() { main.lKasa = moneyText(main.cash, decimalSeparator); }
+void Game::setDecimalSeparator(const std::string& separator)
+{
+    if (separator == decimalSeparator_)
+        return;
+    decimalSeparator_ = separator;
+    main.prices.reconvert(decimalSeparator_);
+}
+
+void Game::ShowCash() { writeMoneyText(main.lKasa, main.cash, decimalSeparator_); }
 
 int Game::Roll(int n) { return kuflomat::Roll(n, host_, dice_); }
-
-long double Game::price(int field) const
-{
-    return textToFloat(main.prices.at(field - 1), decimalSeparator);
-}
 
 bool Game::somePriceAbove(long double threshold) const
 {
     for (int field = 1; field <= kBeerCount; ++field)
-        if (price(field) > threshold)
+        if (main.prices.price(field) > threshold)
             return true;
     return false;
 }
@@ -67,16 +69,17 @@ bool Game::somePriceAbove(long double threshold) const
 bool Game::somePriceBelow(long double threshold) const
 {
     for (int field = 1; field <= kBeerCount; ++field)
-        if (price(field) < threshold)
+        if (main.prices.price(field) < threshold)
             return true;
     return false;
 }
 
 bool Game::everyPriceBelow(long double threshold) const
 {
-    for (int field = 1; field <= kBeerCount; ++field)
-        if (!(price(field) < threshold))
+    for (int field = 1; field <= kBeerCount; ++field) {
+        if (!main.prices.readable(field) || !(main.prices.price(field) < threshold))
             return false;
+    }
     return true;
 }
 

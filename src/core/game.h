@@ -23,8 +23,10 @@ public:
     TricksState tips;
     PremisesState lokal;
 
-    // The locale's decimal separator, used by price conversion and money text alike.
-    std::string decimalSeparator = ".";
+    // The locale's decimal separator, used by price conversion and money text alike; "." until
+    // the locale gives one. Setting it converts the price texts anew.
+    const std::string& decimalSeparator() const { return decimalSeparator_; }
+    void setDecimalSeparator(const std::string& separator);
 
     // --- Handlers. Each is an entry from the event loop: what escapes it goes to the default
     // exception report, and the game goes on.
@@ -60,7 +62,15 @@ public:
     // About box
     void AboutLabel6Click();
 
-    // --- The rules, callable one by one.
+private:
+    // Runs one handler body under the default exception report.
+    template <class Body>
+    void handlerEntry(Body&& body);
+    // The default exception report for what escapes a handler: a stop box captioned with the
+    // application's title.
+    void reportException(const std::string& message);
+
+    // --- The rules, which only the handlers call.
     void ShowCash();
     int Roll(int n);
     void EvaluatePrices();
@@ -73,15 +83,6 @@ public:
     void GameWon();
     void RandomEvent();
 
-    // The default exception report for what escapes a handler: a stop box captioned with the
-    // application's title.
-    void reportException(const std::string& message);
-
-    // Runs one handler body under the default exception report.
-    template <class Body>
-    void handlerEntry(Body&& body);
-
-private:
     void MainFormCreate();
     void TipsFormCreate();
     void LokalFormCreate();
@@ -89,14 +90,17 @@ private:
     void message(const std::string& text, const std::string& caption, Icon icon = Icon::Information);
     void message(const std::string& text);
 
-    // The price of field 1..13, converted afresh from its text.
-    long double price(int field) const;
+    // The scans of the price fields, Edit1 to Edit13, each stopping at the first field that decides
+    // it. A field's price is read as a fresh conversion of its text would give it, so a text that
+    // is no number raises the conversion failure when the scan reaches it.
     bool somePriceAbove(long double threshold) const;
     bool somePriceBelow(long double threshold) const;
+    // Raises nothing: a field that is no number is not below the threshold.
     bool everyPriceBelow(long double threshold) const;
 
     Host& host_;
     DrawSource& dice_;
+    std::string decimalSeparator_ = ".";
 };
 
 }  // namespace kuflomat

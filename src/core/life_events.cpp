@@ -66,7 +66,7 @@ void Game::Timer2Timer()
         // 3. First catch.
         if (policeRoll == 0 && reklama.sellToMinors && main.policeCatches == 0) {
             message(kFirstCatch);
-            main.cash = moneyStep(main.cash, -kFirstFine);
+            main.cash.step(-kFirstFine);
             ShowCash();
             main.policeCatches = main.policeCatches + 1;
             reklama.sellToMinors = false;
@@ -74,7 +74,7 @@ void Game::Timer2Timer()
         // 4. Second catch.
         if (policeRoll == 0 && reklama.sellToMinors && main.policeCatches == 1) {
             message(kSecondCatch);
-            main.cash = moneyStep(main.cash, -kSecondFine);
+            main.cash.step(-kSecondFine);
             ShowCash();
             main.policeCatches = main.policeCatches + 1;
             reklama.sellToMinors = false;
@@ -101,11 +101,11 @@ void Game::RandomEvent()
             message(kGuardsStopRobbery);
         } else {
             message(kRobbery);
-            main.cash = moneyStep(main.cash, -kRobberyLoss);
+            main.cash.step(-kRobberyLoss);
         }
     } else if (const LifeEvent* event = lifeEventFor(roll)) {
         message(event->text);
-        main.cash = moneyStep(main.cash, event->amount);
+        main.cash.step(event->amount);
     }
     // 3.
     ShowCash();

@@ -1,81 +1,140 @@
 #include "money.h"
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <string_view>
 
 namespace kuflomat {
+namespace {
 
-float storeMoney(long double value)
+// The first 18 significant digits of a positive finite float's exact value, rounded to nearest
+// (ties to even); returns the decimal exponent E of 0.d1d2... x 10^E.
+int eighteenDigits(float magnitude, char (&digits)[18])
 {
-    if (std::isnan(value))
-        return 0.0f;
-    if (value >= kMoneyLimit)
-        return kMoneyLimit;
-    if (value <= -kMoneyLimit)
-        return -kMoneyLimit;
-    return static_cast<float>(value);
+    // Most money, from 64 zloty up, is m x 2^e with -17 <= e <= 40: m x 5^-e or m x 2^e is then
+    // an exact integer below 2^64, and its digits are the value's.
+    const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 23);
+    const int twos = biased - 150;
+    if (biased != 0 && twos >= -17 && twos <= 40) {
+        std::uint64_t exact = (bits & 0x7fffffu) | 0x800000u;
+        int tens = 0;  // magnitude = exact x 10^tens
+        if (twos >= 0) {
+            exact <<= twos;
+        } else {
+            for (int i = twos; i < 0; ++i)
+                exact *= 5;
+            tens = twos;
+        }
+        char text[20];
+        int count = static_cast<int>(std::to_chars(text, text + sizeof text, exact).ptr - text);
+        const int exponent = count + tens;
+        if (count > 18) {
+            // Round half to even to 18 digits: at most two to drop.
+            std::uint64_t unit = count == 19 ? 10 : 100;
+            std::uint64_t kept = exact / unit;
+            const std::uint64_t rest = exact % unit;
+            if (rest > unit / 2 || (rest == unit / 2 && (kept & 1) != 0))
+                ++kept;
+            count = static_cast<int>(std::to_chars(text, text + sizeof text, kept).ptr - text);
+            if (count > 18) {  // a carry to 10^18: 0.1 x 10^(exponent + 1)
+                std::fill_n(digits, 18, '0');
+                digits[0] = '1';
+                return exponent + 1;
+            }
+        }
+        std::copy_n(text, count, digits);
+        std::fill(digits + count, digits + 18, '0');
+        return exponent;
+    }
+
+    // Elsewhere the double's digits: a float widens to a double exactly.
+    char buf[40];
+    const std::to_chars_result written =
+        std::to_chars(buf, buf + sizeof buf, static_cast<double>(magnitude), std::chars_format::scientific, 17);
+    // buf: "d.ddddddddddddddddde[+-]XX"
+    digits[0] = buf[0];
+    std::copy_n(buf + 2, 17, digits + 1);
+    int power = 0;
+    const char* e = buf + 19;  // the "e"
+    std::from_chars(e[1] == '+' ? e + 2 : e + 1, written.ptr, power);
+    return power + 1;
 }
 
-float moneyStep(float value, long double amount)
-{
-    return storeMoney(static_cast<long double>(value) + amount);
-}
+}  // namespace
 
-std::string moneyText(long double value, const std::string& separator)
+void writeMoneyText(std::string& label, float value, std::string_view separator)
 {
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
-    if (value == 0)
-        return "0";
+    label.clear();
+    if (std::isnan(value)) {
+        label = "NAN";
+        return;
+    }
+    if (std::isinf(value)) {
+        label = value < 0 ? "-INF" : "INF";
+        return;
+    }
+    if (value == 0) {
+        label = "0";
+        return;
+    }
 
-    // 18 significant digits, rounded to nearest (ties to even) by the C library.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(value));
-    std::string_view text(buf);
-    std::string digits;
-    digits += text[0];
-    digits.append(text.substr(2, 17));
-    int exponent = std::atoi(buf + text.find('e') + 1) + 1;  // magnitude = 0.d1d2... x 10^exponent
+    char digits[18];
+    int exponent = eighteenDigits(std::fabs(value), digits);  // magnitude = 0.d1d2... x 10^exponent
 
     // Then to 15: round half up on the 16th digit, carrying.
-    const bool roundUp = digits[15] >= '5';
-    digits.resize(15);
-    if (roundUp) {
+    int count = 15;
+    if (digits[15] >= '5') {
         int i = 14;
         while (i >= 0 && digits[i] == '9')
             digits[i--] = '0';
         if (i >= 0) {
             ++digits[i];
         } else {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
+            digits[0] = '1';  // every digit was a nine: 10^exponent
             ++exponent;
         }
     }
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
 
-    std::string out = value < 0 ? "-" : "";
-    const int count = static_cast<int>(digits.size());
+    const std::string_view shown(digits, static_cast<std::size_t>(count));
+    if (value < 0)
+        label += '-';
     if (exponent >= -3 && exponent <= 15) {
         if (exponent <= 0) {
-            out += "0" + separator + std::string(-exponent, '0') + digits;
+            label += '0';
+            label += separator;
+            label.append(static_cast<std::size_t>(-exponent), '0');
+            label += shown;
         } else if (count <= exponent) {
-            out += digits + std::string(exponent - count, '0');
+            label += shown;
+            label.append(static_cast<std::size_t>(exponent - count), '0');
         } else {
-            out += digits.substr(0, exponent) + separator + digits.substr(exponent);
+            label += shown.substr(0, static_cast<std::size_t>(exponent));
+            label += separator;
+            label += shown.substr(static_cast<std::size_t>(exponent));
         }
     } else {
-        out += digits[0];
-        if (count > 1)
-            out += separator + digits.substr(1);
-        out += "E" + std::to_string(exponent - 1);
+        label += shown[0];
+        if (count > 1) {
+            label += separator;
+            label += shown.substr(1);
+        }
+        label += 'E';
+        char power10[8];
+        const std::to_chars_result end = std::to_chars(power10, power10 + sizeof power10, exponent - 1);
+        label.append(power10, end.ptr);
     }
-    return out;
+}
+
+std::string moneyText(float value, std::string_view separator)
+{
+    std::string text;
+    writeMoneyText(text, value, separator);
+    return text;
 }
 
 }  // namespace kuflomat

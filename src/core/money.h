@@ -1,7 +1,9 @@
 // Money: 32-bit floats changed in single steps of extended precision, and their text.
 #pragma once
 
+#include <cmath>
 #include <string>
+#include <string_view>
 
 namespace kuflomat {
 
@@ -10,14 +12,46 @@ inline constexpr float kMoneyLimit = 3.40282347e38f;
 
 // Stores an extended-precision result as money: rounded to the nearest float (ties to even),
 // saturated at +-kMoneyLimit so that cash never becomes INF or NaN.
-float storeMoney(long double value);
+inline float storeMoney(long double value)
+{
+    if (std::isnan(value))
+        return 0.0f;
+    if (value >= kMoneyLimit)
+        return kMoneyLimit;
+    if (value <= -kMoneyLimit)
+        return -kMoneyLimit;
+    return static_cast<float>(value);
+}
 
-// One money step: the stored float widened exactly, the amount added in extended precision, the
-// result stored back.
-float moneyStep(float value, long double amount);
+// An amount of zloty held as a 32-bit float, as the cash fields are. It reads as its float; the
+// only way a rule changes it is step(), so no rule can round differently or skip the saturation.
+class Money {
+public:
+    constexpr Money() = default;  // 0, as a window's zeroed storage
+    Money(const Money&) = delete;
+    Money& operator=(const Money&) = delete;
+
+    // The money step: the stored float widened exactly, the amount added in extended precision,
+    // the result stored back rounded to a float.
+    void step(long double amount) { value_ = storeMoney(static_cast<long double>(value_) + amount); }
+
+    // Puts a value without a step: a creation handler's start value, or a test's set-up. Stored
+    // the way a step's result is.
+    void put(long double value) { value_ = storeMoney(value); }
+
+    constexpr float value() const { return value_; }
+    constexpr operator float() const { return value_; }
+
+private:
+    float value_ = 0;
+};
 
 // The general floating-point format with 15 significant digits and the given decimal separator,
-// as the cash labels show money: "1000", "990,099975585938", "-3,81469732246842E-7".
-std::string moneyText(long double value, const std::string& separator);
+// as the cash labels show money: "1000", "990,099975585938", "-3,81469732246842E-7". Infinity and
+// NaN read "INF", "-INF" and "NAN".
+std::string moneyText(float value, std::string_view separator);
+
+// The same text written into `label`, reusing its storage.
+void writeMoneyText(std::string& label, float value, std::string_view separator);
 
 }  // namespace kuflomat

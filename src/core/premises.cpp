@@ -29,7 +29,7 @@ void Game::LokalButton1Click()
             main.fame.add(kThirdStagePopularity);
         }
         // 4., on every press.
-        main.cash = moneyStep(main.cash, -kExpansionPrice);
+        main.cash.step(-kExpansionPrice);
         // 5.
         ShowCash();
     });

@@ -12,7 +12,7 @@ constexpr long double kOneThirteenth = 1.0L / 13;
 
 void Game::setPriceText(int field, const std::string& text)
 {
-    main.prices.at(field - 1) = text;
+    main.prices.setText(field, text, decimalSeparator_);
     EditChange(field);
 }
 
@@ -30,7 +30,7 @@ void Game::EvaluatePrices()
     // 1. The sum, left to right, in extended precision.
     long double sum = 0;
     for (int field = 1; field <= kBeerCount; ++field)
-        sum += price(field);
+        sum += main.prices.price(field);
     // 2. The mean, stored as a float twice over.
     main.avgPrice = storeMoney(sum);
     main.avgPrice = storeMoney(main.avgPrice * kOneThirteenth);
@@ -61,15 +61,14 @@ void Game::CheckCheapPrices()
 
 void Game::CheckBargainPrices()
 {
-    if (main.bargainBonusUsed != 0)
-        return;
-    if (everyPriceBelow(2)) {
-        // The reward for a whole price list below 2, in place of the +2.
-        message(kAllBargainReward);
-        main.fame.add(+5);
-        main.bargainBonusUsed = 1;
-    } else if (somePriceBelow(2)) {
-        main.fame.add(+2);
+    if (main.bargainBonusUsed == 0 && somePriceBelow(2)) {
+        if (everyPriceBelow(2)) {
+            // The reward for a whole price list below 2, in place of the +2.
+            message(kAllBargainReward);
+            main.fame.add(+5);
+        } else {
+            main.fame.add(+2);
+        }
         main.bargainBonusUsed = 1;
     }
 }

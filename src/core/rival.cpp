@@ -11,8 +11,8 @@ constexpr double kRivalEarnings = 32.87;  // a double constant, widened
 void Game::PrzeciwnikTimer1Timer()
 {
     handlerEntry([&] {
-        przeciwnik.rivalCash = moneyStep(przeciwnik.rivalCash, kRivalEarnings);
-        przeciwnik.lKasa_drabul = moneyText(przeciwnik.rivalCash, decimalSeparator);
+        przeciwnik.rivalCash.step(kRivalEarnings);
+        writeMoneyText(przeciwnik.lKasa_drabul, przeciwnik.rivalCash, decimalSeparator_);
     });
 }
 

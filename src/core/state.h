@@ -5,8 +5,9 @@
 
 #include "assortment.h"
 #include "clamped_gauge.h"
+#include "money.h"
+#include "price_fields.h"
 
-#include <array>
 #include <string>
 
 namespace kuflomat {
@@ -25,24 +26,22 @@ struct MainWindowState {
     int bargainBonusUsed = 0;
     int eventRoll = 0;
     int attackRoll = 0;
-    float cash = 0;
+    Money cash;
     int security = 0;
 
-    Gauge fame{20};                               // popularity
-    std::array<std::string, kBeerCount> prices;   // the texts of Edit1..Edit13
+    ClampedGauge fame{20};                        // popularity
+    PriceFields prices;                           // Edit1..Edit13, all "2"
     bool tricksEnabled = false;                   // Button4 "Sztuczki"
     std::string lKasa = "1000 ";                  // written only by ShowCash
     std::string lDnie = "1";
     int timer2Interval = 20000;                   // set by the options dialog
     bool image1Visible = true;                    // set by the options dialog
-
-    MainWindowState() { prices.fill("2"); }
 };
 
 // The rival window.
 struct RivalState {
-    float rivalCash = 0;
-    Gauge popularnosc_drabul{10};
+    Money rivalCash;
+    ClampedGauge popularnosc_drabul{10};
     std::string lKasa_drabul = "0";
 };
 

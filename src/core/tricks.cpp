@@ -36,7 +36,7 @@ void Game::TipsButtonClick(int button)
     handlerEntry([&] {
         if (button == kBombButton) {
             if (main.cash >= kBombPrice) {
-                main.cash = moneyStep(main.cash, -kBombPrice);
+                main.cash.step(-kBombPrice);
                 ShowCash();
                 tips.bombPlanted = 1;
             } else {
@@ -47,9 +47,9 @@ void Game::TipsButtonClick(int button)
         for (const Trick& trick : kTricks) {
             if (trick.button != button)
                 continue;
-            przeciwnik.rivalCash = moneyStep(przeciwnik.rivalCash, -trick.rivalLoss);
+            przeciwnik.rivalCash.step(-trick.rivalLoss);
             przeciwnik.popularnosc_drabul.add(-trick.rivalPopularity);
-            main.cash = moneyStep(main.cash, -trick.price);
+            main.cash.step(-trick.price);
             ShowCash();
         }
     });

@@ -14,8 +14,11 @@ TAboutForm* AboutForm = nullptr;
 TAboutForm::TAboutForm(QWidget* mainWindow, kuflomat::Game& game)
     : forms::DesignedDialog(mainWindow, layout::kAboutForm), game(game)
 {
-    const forms::DesignedControls controls = forms::buildControls(this, layout::kAboutForm, true);
+}
+
+void TAboutForm::bindControls(const forms::DesignedControls& controls)
+{
     connect(controls.get<forms::ClickableLabel>("Label6"), &forms::ClickableLabel::clicked, this,
-            [this] { this->game.AboutLabel6Click(); });
+            [this] { game.AboutLabel6Click(); });
     connect(controls.get<QPushButton>("Button1"), &QPushButton::clicked, this, &TAboutForm::accept);
 }

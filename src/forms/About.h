@@ -9,6 +9,9 @@ class TAboutForm : public forms::DesignedDialog {
 public:
     TAboutForm(QWidget* mainWindow, kuflomat::Game& game);
 
+protected:
+    void bindControls(const forms::DesignedControls& controls) override;
+
 private:
     kuflomat::Game& game;
 };

@@ -8,8 +8,9 @@
 
 THelpForm* HelpForm = nullptr;
 
-THelpForm::THelpForm(QWidget* mainWindow) : forms::DesignedDialog(mainWindow, layout::kHelpForm)
+THelpForm::THelpForm(QWidget* mainWindow) : forms::DesignedDialog(mainWindow, layout::kHelpForm) {}
+
+void THelpForm::bindControls(const forms::DesignedControls& controls)
 {
-    const forms::DesignedControls controls = forms::buildControls(this, layout::kHelpForm, true);
     connect(controls.get<QPushButton>("Button1"), &QPushButton::clicked, this, &THelpForm::accept);
 }

@@ -12,17 +12,13 @@ class TLokalForm : public forms::DesignedDialog {
 public:
     TLokalForm(QWidget* mainWindow, kuflomat::Game& game);
 
-    // Shows the one picture of the stage reached.
-    void refresh();
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    void bindControls(const forms::DesignedControls& controls) override;
+    // The one picture of the stage reached.
+    void showState() override;
 
 private:
-    void loadPictures();
-
     kuflomat::Game& game;
-    bool picturesLoaded = false;
     std::array<QLabel*, 3> sklep{};  // sklep1..sklep3, stacked at one place
 };
 

@@ -17,14 +17,12 @@
 #include "application.h"
 #include "dialog.h"
 #include "gauge.h"
-#include "jpeg.h"
 #include "timer.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 
 #include <functional>
@@ -53,6 +51,9 @@ TMainForm::TMainForm(kuflomat::Game& game) : game(game)
     Timer1 = new toolkit::ReentrantTimer(kuflomat::kDayTickMs, [this] { this->game.Timer1Timer(); }, this);
     Timer2 = new toolkit::ReentrantTimer(kuflomat::kLifeEventStartMs, [this] { this->game.Timer2Timer(); }, this);
     Timer3 = new toolkit::ReentrantTimer(kuflomat::kAttackTickMs, [this] { this->game.Timer3Timer(); }, this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer3->setObjectName(QStringLiteral("Timer3"));
 
     toolkit::fixWindowSize(this, clientSize());  // the menu bar lies above the client area
     toolkit::centreOnDesktop(this);
@@ -71,8 +72,8 @@ void TMainForm::createControls()
     setCentralWidget(client);
 
     const forms::DesignedControls controls = forms::buildControls(client, design, false);
-    lKasa = controls.get<QLabel>("lKasa");
-    lDnie = controls.get<QLabel>("lDnie");
+    lKasa = forms::GameCaption(controls.get<QLabel>("lKasa"));
+    lDnie = forms::GameCaption(controls.get<QLabel>("lDnie"));
     fame = controls.get<toolkit::Gauge>("fame");
     Image1 = controls.get<QLabel>("Image1");
     Button4 = controls.get<QPushButton>("Button4");
@@ -83,13 +84,15 @@ void TMainForm::createControls()
             continue;
         const int row = layout::nameNumber(control.name);
         QLineEdit* edit = controls.get<QLineEdit>(control.name);
-        connect(edit, &QLineEdit::textChanged, this,
-                [this, row](const QString& text) { game.setPriceText(row, text.toStdString()); });
+        connect(edit, &QLineEdit::textChanged, this, [this, row](const QString& text) {
+            std::string& shown = shownPrices[row - 1];
+            shown = text.toStdString();
+            game.setPriceText(row, shown);
+        });
         edits.at(row - 1) = edit;
+        shownPrices[row - 1] = edit->text().toStdString();
     }
 
-    Image1->setPixmap(QPixmap::fromImage(toolkit::loadJpegResource(QStringLiteral(":/res/photo.jpg"),
-                                                                   devicePixelRatioF())));
 
     const std::pair<const char*, std::function<void()>> buttons[] = {
         {"Button1", [] { ReklamaForm->showModal(); }},
@@ -128,21 +131,23 @@ void TMainForm::createMenu()
 
 void TMainForm::refresh()
 {
-    forms::setCaption(lKasa, game.main.lKasa);
-    forms::setCaption(lDnie, game.main.lDnie);
+    lKasa.show(game.main.lKasa);
+    lDnie.show(game.main.lDnie);
     fame->setProgress(game.main.fame.progress());
     Button4->setEnabled(game.main.tricksEnabled);
     Image1->setVisible(game.main.image1Visible);
+    // The interval is the options rule's to set; the timer only follows it.
     Timer2->setInterval(game.main.timer2Interval);
 
     // Only a text the game changed is written back: rewriting the field the player is typing in
     // would move the cursor.
     for (int row = 0; row < kuflomat::kBeerCount; ++row) {
-        const QString text = QString::fromStdString(game.main.prices[row]);
-        if (edits[row]->text() != text) {
-            const QSignalBlocker quiet(edits[row]);
-            edits[row]->setText(text);
-        }
+        const std::string& price = game.main.prices[row];
+        if (price == shownPrices[row])
+            continue;
+        shownPrices[row] = price;
+        const QSignalBlocker quiet(edits[row]);
+        edits[row]->setText(QString::fromStdString(price));
     }
 }
 

@@ -5,8 +5,10 @@
 #include <QMainWindow>
 
 #include <array>
+#include <string>
 
 #include "assortment.h"
+#include "designed_controls.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,7 +27,8 @@ class TMainForm : public QMainWindow {
 public:
     explicit TMainForm(kuflomat::Game& game);
 
-    // Shows the state the game holds.
+    // Shows the state the game holds. What has not changed since the last refresh costs a
+    // comparison and is not written again.
     void refresh();
 
 protected:
@@ -37,10 +40,11 @@ private:
 
     kuflomat::Game& game;
 
-    QLabel* lKasa = nullptr;
-    QLabel* lDnie = nullptr;
+    forms::GameCaption lKasa;
+    forms::GameCaption lDnie;
     toolkit::Gauge* fame = nullptr;
     std::array<QLineEdit*, kuflomat::kBeerCount> edits{};  // Edit1..Edit13
+    std::array<std::string, kuflomat::kBeerCount> shownPrices;  // the texts the fields hold
     QLabel* Image1 = nullptr;
     QPushButton* Button4 = nullptr;
 

@@ -15,17 +15,18 @@ TOpcjeForm* OpcjeForm = nullptr;
 TOpcjeForm::TOpcjeForm(QWidget* mainWindow, kuflomat::Game& game)
     : forms::DesignedDialog(mainWindow, layout::kOpcjeForm), game(game)
 {
-    const forms::DesignedControls controls = forms::buildControls(this, layout::kOpcjeForm, true);
-    track = controls.get<QSlider>("track");
-    CheckBox1 = controls.get<QCheckBox>("CheckBox1");
-
-    connect(track, &QSlider::valueChanged, this, [this](int position) { this->game.opcje.trackPosition = position; });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) { this->game.opcje.showPicture = checked; });
-    connect(controls.get<QPushButton>("Button1"), &QPushButton::clicked, this, [this] { Button1Click(); });
-    refresh();
 }
 
-void TOpcjeForm::refresh()
+void TOpcjeForm::bindControls(const forms::DesignedControls& controls)
+{
+    track = controls.get<QSlider>("track");
+    CheckBox1 = controls.get<QCheckBox>("CheckBox1");
+    connect(track, &QSlider::valueChanged, this, [this](int position) { game.opcje.trackPosition = position; });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) { game.opcje.showPicture = checked; });
+    connect(controls.get<QPushButton>("Button1"), &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+void TOpcjeForm::showState()
 {
     const QSignalBlocker quietTrack(track);
     const QSignalBlocker quietBox(CheckBox1);

@@ -12,8 +12,10 @@ class TOpcjeForm : public forms::DesignedDialog {
 public:
     TOpcjeForm(QWidget* mainWindow, kuflomat::Game& game);
 
-    // Shows the settings the game holds.
-    void refresh();
+protected:
+    void bindControls(const forms::DesignedControls& controls) override;
+    // The settings the game holds.
+    void showState() override;
 
 private:
     void Button1Click();

@@ -2,9 +2,8 @@
 // earnings whether the window is shown or not.
 #pragma once
 
+#include "designed_controls.h"
 #include "designed_dialog.h"
-
-class QLabel;
 
 namespace kuflomat {
 class Game;
@@ -19,18 +18,16 @@ class TPrzeciwnikForm : public forms::DesignedDialog {
 public:
     TPrzeciwnikForm(QWidget* mainWindow, kuflomat::Game& game);
 
-    // Shows the rival's state as the game holds it; a hidden window catches up when it is shown.
-    void refresh();
-
 protected:
-    void showEvent(QShowEvent* event) override;
+    void bindControls(const forms::DesignedControls& controls) override;
+    // The rival's state as the game holds it. The rival earns every second; a hidden window
+    // does nothing with it and catches up when it is shown.
+    void showState() override;
 
 private:
-    void showState();
-
     kuflomat::Game& game;
 
-    QLabel* lKasa_drabul = nullptr;
+    forms::GameCaption lKasa_drabul;
     toolkit::Gauge* popularnosc_drabul = nullptr;
     toolkit::ReentrantTimer* Timer1 = nullptr;
 };

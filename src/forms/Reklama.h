@@ -11,8 +11,10 @@ class TReklamaForm : public forms::DesignedDialog {
 public:
     TReklamaForm(QWidget* mainWindow, kuflomat::Game& game);
 
-    // Shows the switch as the game holds it: a police catch unchecks it, also while this is open.
-    void refresh();
+protected:
+    void bindControls(const forms::DesignedControls& controls) override;
+    // The switch as the game holds it: a police catch unchecks it, also while this is open.
+    void showState() override;
 
 private:
     void Button1Click();

@@ -18,12 +18,15 @@ constexpr std::string_view kOk = "Button6";
 TTipsForm::TTipsForm(QWidget* mainWindow, kuflomat::Game& game)
     : forms::DesignedDialog(mainWindow, layout::kTipsForm), game(game)
 {
-    const forms::DesignedControls controls = forms::buildControls(this, layout::kTipsForm, true);
+}
+
+void TTipsForm::bindControls(const forms::DesignedControls& controls)
+{
     for (const layout::Control& control : layout::kTipsForm.controls) {
         if (control.kind != layout::Kind::Button || control.name == kOk)
             continue;
         connect(controls.get<QPushButton>(control.name), &QPushButton::clicked, this,
-                [this, number = layout::nameNumber(control.name)] { this->game.TipsButtonClick(number); });
+                [this, number = layout::nameNumber(control.name)] { game.TipsButtonClick(number); });
     }
     connect(controls.get<QPushButton>(kOk), &QPushButton::clicked, this, &TTipsForm::accept);
 }

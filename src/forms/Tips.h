@@ -9,6 +9,9 @@ class TTipsForm : public forms::DesignedDialog {
 public:
     TTipsForm(QWidget* mainWindow, kuflomat::Game& game);
 
+protected:
+    void bindControls(const forms::DesignedControls& controls) override;
+
 private:
     kuflomat::Game& game;
 };

@@ -1,9 +1,13 @@
 #include "designed_controls.h"
 
+#include "accessible_names.h"
+
 #include "clickable_label.h"
+#include "stretched_picture.h"
 
 #include "fonts.h"
 #include "gauge.h"
+#include "text_fit.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -38,10 +42,14 @@ QLabel* makeLabel(const layout::Control& design, QWidget* parent)
     return label;
 }
 
+// The pictures are the program's resources, ":/res/NAME.jpg". A stretched one decodes itself
+// when first drawn; the others are the window's to load.
 QLabel* makePicture(const layout::Control& design, QWidget* parent)
 {
-    auto* picture = new QLabel(parent);
-    picture->setScaledContents(design.stretch);
+    if (!design.stretch)
+        return new QLabel(parent);
+    auto* picture = new StretchedPicture(parent);
+    picture->setSource(QStringLiteral(":/res/%1.jpg").arg(text(design.picture)));
     return picture;
 }
 
@@ -159,18 +167,14 @@ void place(QWidget* widget, const layout::Control& design)
     case layout::Kind::Label:
         if (design.autoSize) {
             widget->move(design.rect.left, design.rect.top);
-            fitToText(static_cast<QLabel*>(widget));
+            toolkit::fitLabelWidth(static_cast<QLabel*>(widget), design.rect.width);
             return;
         }
         break;
-    case layout::Kind::CheckBox: {
-        // Widened when its text would not fit: the free faces run a little wider than the ones
-        // the layouts were drawn with.
-        QRect area = geometry(design.rect);
-        area.setWidth(std::max(area.width(), widget->sizeHint().width()));
-        widget->setGeometry(area);
+    case layout::Kind::CheckBox:
+        widget->setGeometry(geometry(design.rect));
+        toolkit::fitButtonWidth(static_cast<QCheckBox*>(widget), design.rect.width);
         return;
-    }
     default:
         break;
     }
@@ -189,13 +193,16 @@ void fitToText(QLabel* label)
     label->resize(label->sizeHint());
 }
 
-void setCaption(QLabel* label, const std::string& utf8)
+GameCaption::GameCaption(QLabel* label) : label(label), shown(label->text().toStdString()) {}
+
+void GameCaption::show(const std::string& caption)
 {
-    const QString caption = QString::fromStdString(utf8);
-    if (label->text() == caption)
+    if (caption == shown)
         return;
-    label->setText(caption);
+    shown = caption;
+    label->setText(QString::fromStdString(caption));
     fitToText(label);
+    renameCaption(label);
 }
 
 QWidget* DesignedControls::find(std::string_view name) const
@@ -219,7 +226,9 @@ DesignedControls buildControls(QWidget* client, const layout::Window& design, bo
             widget->setCursor(Qt::PointingHandCursor);
         if (!control.hint.empty()) {
             widget->setToolTip(text(control.hint));
-            widget->setAttribute(Qt::WA_AlwaysShowToolTips);  // shown whatever the window's state
+            // Shown whatever the window's state, a message box in front included: Qt asks this of
+            // the window, not of the control (the window's other controls have no hint).
+            widget->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
         }
         widget->setEnabled(control.enabled);
         if (!control.visible)
@@ -238,6 +247,7 @@ DesignedControls buildControls(QWidget* client, const layout::Window& design, bo
     // Named explicitly: a dialog with a default button would otherwise give that one the focus.
     if (focusFirst && !design.tabOrder.empty())
         built.find(design.tabOrder.front())->setFocus();
+    nameControls(built, design);
     return built;
 }
 

@@ -26,8 +26,20 @@ QFont font(const layout::Font& design);
 
 // A label's size follows its text, as the window toolkit's labels do.
 void fitToText(QLabel* label);
-// Writes a caption the game keeps as UTF-8 and fits the label to it; nothing when it is unchanged.
-void setCaption(QLabel* label, const std::string& utf8);
+
+// A label that shows a caption the game keeps as UTF-8. It remembers what it shows, so that an
+// unchanged caption costs one string comparison and no text conversion or layout.
+class GameCaption {
+public:
+    GameCaption() = default;
+    explicit GameCaption(QLabel* label);
+
+    void show(const std::string& caption);
+
+private:
+    QLabel* label = nullptr;
+    std::string shown;
+};
 
 // The controls of one window by their design names.
 class DesignedControls {

@@ -58,6 +58,7 @@ std::int64_t WindowHost::clockSeconds() { return QDateTime::currentSecsSinceEpoc
 void WindowHost::stateChanged()
 {
     // The windows are created one by one after the game, so each is refreshed once it exists.
+    // Each writes only what changed; a hidden dialog catches up when it is shown.
     refreshIfCreated(MainForm);
     refreshIfCreated(ReklamaForm);
     refreshIfCreated(OpcjeForm);

@@ -17,6 +17,10 @@ namespace toolkit {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
+void Application::setExceptionReport(ExceptionReport report) {
+    exceptionReport_ = std::move(report);
+}
+
 bool Application::notify(QObject* receiver, QEvent* event) {
     QString message;
     try {
@@ -27,15 +31,14 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         // An exception outside the family is reported like one with an empty message.
     }
     // Shown after leaving the handler, so that the box's event loop does not run inside it.
-    showExceptionReport(message);
+    if (exceptionReport_)
+        exceptionReport_(message);
+    else
+        showExceptionReport(message);
     return false;
 }
 
-void showExceptionReport(const QString& message) {
-    QString text = message;
-    // "after '.' in character code": compared by UTF-16 code unit, so every non-ASCII letter is after.
-    if (!text.isEmpty() && text.back().unicode() > u'.')
-        text += u'.';
+void showExceptionReport(const QString& text) {
     // The application's title: its display name, or else its name.
     QString caption = QGuiApplication::applicationDisplayName();
     if (caption.isEmpty())

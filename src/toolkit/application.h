@@ -14,14 +14,23 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
 
-    // Exceptions never cross Qt's event loop: what escapes an event handler is shown in the
-    // default exception report, and the program goes on.
+    // The program's report of an exception that escapes an event handler, given the exception's
+    // message (empty for one outside the std::exception family). The program decides the report's
+    // text; without one installed, the message is shown as it is.
+    using ExceptionReport = std::function<void(const QString& message)>;
+    void setExceptionReport(ExceptionReport report);
+
+    // Exceptions never cross Qt's event loop: what escapes an event handler goes to the exception
+    // report, and the program goes on.
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    ExceptionReport exceptionReport_;
 };
 
-// The default exception report: the message plus "." when its last character sorts after ".",
-// the application's title as caption, the stop icon.
-void showExceptionReport(const QString& message);
+// Shows an exception report's text in a box owned by the application: the application's title
+// as caption, the stop icon, OK.
+void showExceptionReport(const QString& text);
 
 // Ends the application once control is back in its main event loop (exit code 0); every running
 // nested loop returns, and windows stay as they are.

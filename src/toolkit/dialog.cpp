@@ -1,9 +1,9 @@
 #include "dialog.h"
 
+#include "classic_style.h"
+
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMainWindow>
-#include <QScreen>
 
 namespace toolkit {
 
@@ -17,6 +17,7 @@ constexpr Qt::WindowFlags dialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialo
 
 Dialog::Dialog(QWidget* mainWindow, const QString& caption, QSize clientSize)
     : QDialog(mainWindow, dialogFlags) {
+    useClassicLook();
     setWindowTitle(caption);
     setFixedSize(clientSize);
     setSizeGripEnabled(false);
@@ -24,6 +25,7 @@ Dialog::Dialog(QWidget* mainWindow, const QString& caption, QSize clientSize)
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    keepFromMinimising(this);
 }
 
 void Dialog::showModal() {
@@ -56,6 +58,7 @@ void Dialog::reject() {
 }
 
 void fixWindowSize(QWidget* window, QSize clientSize) {
+    useClassicLook();
     QSize size = clientSize;
     // A main window's menu bar lies outside its client area, as on the original platform.
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window); mainWindow && mainWindow->menuWidget())
@@ -69,17 +72,6 @@ void fixWindowSize(QWidget* window, QSize clientSize) {
     window->setFixedSize(size);
     if (wasVisible)  // changing the flags hides a window
         window->show();
-}
-
-void centreOnDesktop(QWidget* window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect desktop = screen->availableGeometry();
-    // Before its first showing a window's frame is unknown; its client size stands for it.
-    const QSize size = window->isVisible() ? window->frameGeometry().size() : window->size();
-    window->move(desktop.left() + (desktop.width() - size.width()) / 2,
-                 desktop.top() + (desktop.height() - size.height()) / 2);
 }
 
 }  // namespace toolkit

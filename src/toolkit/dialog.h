@@ -3,6 +3,8 @@
 // takes input). Closing only hides them.
 #pragma once
 
+#include "window_placement.h"
+
 #include <QDialog>
 
 namespace toolkit {
@@ -26,10 +28,9 @@ protected:
 };
 
 // Gives a top-level window a fixed client size, a border that cannot be resized, and no maximise
-// box; centres it on the desktop.
+// box.
 // (A QMainWindow's menu bar lies outside the client size: fixWindowSize adds its height, so
 // create the menu bar first.)
 void fixWindowSize(QWidget* window, QSize clientSize);
-void centreOnDesktop(QWidget* window);
 
 }  // namespace toolkit

@@ -1,5 +1,8 @@
 #include "gauge.h"
 
+#include "gauge_accessible.h"
+
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -10,6 +13,7 @@ namespace toolkit {
 Gauge::Gauge(QWidget* parent) : QWidget(parent) {
     // Every pixel is painted here, on white.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installGaugeAccessibility();
 }
 
 void Gauge::setProgress(int value) {
@@ -18,6 +22,9 @@ void Gauge::setProgress(int value) {
         return;
     progress_ = clamped;
     update();
+    // A screen reader follows the value as it changes.
+    QAccessibleValueChangeEvent event(this, progress_);
+    QAccessible::updateAccessibility(&event);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "timer.h"
 
+#include "message_box.h"
+
 #include <QMetaObject>
 
 #include <utility>
@@ -46,6 +48,11 @@ void ReentrantTimer::fallDue() {
 }
 
 void ReentrantTimer::deliver() {
+    if (boxLimitReached()) {
+        // No further handler while the most boxes wait: the tick stays pending until one closes.
+        resumeBelowBoxLimit(this, [this] { deliver(); });
+        return;
+    }
     pending_ = false;  // first, so that a tick falling due while the handler waits is posted again
     if (onTimer_)
         onTimer_();

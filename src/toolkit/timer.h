@@ -1,6 +1,6 @@
 // A timer with the semantics the game's rules are written for: its handler is called again,
 // nested, when the timer falls due while the handler still waits in a message box; at most one
-// tick per timer is pending.
+// tick per timer is pending. While the most boxes wait (kMaxOpenBoxes), a tick stays pending.
 #pragma once
 
 #include <QObject>

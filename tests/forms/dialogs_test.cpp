@@ -73,7 +73,7 @@ struct Fixture {
 
 enum class Which { Reklama, Opcje, About, Help, Tips, Lokal };
 
-std::unique_ptr<toolkit::Dialog> makeDialog(Which which, Fixture& f)
+std::unique_ptr<forms::DesignedDialog> makeDialog(Which which, Fixture& f)
 {
     switch (which) {
     case Which::Reklama: return std::make_unique<TReklamaForm>(&f.mainWindow, f.game);
@@ -86,9 +86,11 @@ std::unique_ptr<toolkit::Dialog> makeDialog(Which which, Fixture& f)
     return nullptr;
 }
 
+// A control of the dialog, built now if the dialog has not been shown yet.
 template <class T = QWidget>
-T* child(QWidget* dialog, const char* name)
+T* child(forms::DesignedDialog* dialog, const char* name)
 {
+    dialog->ensureControls();
     T* found = dialog->findChild<T*>(name);
     if (!found)
         qFatal("no control %s", name);
@@ -390,6 +392,7 @@ void DialogsTest::advertisingShowsAPoliceCatch()
 {
     Fixture f;
     TReklamaForm form(&f.mainWindow, f.game);
+    form.show();
     auto* box = child<QCheckBox>(&form, "CheckBox1");
     box->click();
     f.game.reklama.sellToMinors = false;  // as a police catch leaves it
@@ -489,14 +492,13 @@ void DialogsTest::premisesShowOnePicturePerStage()
 {
     Fixture f;
     TLokalForm form(&f.mainWindow, f.game);
+    // built and decoded on the first showing, not at start-up
+    QVERIFY(form.findChildren<QLabel*>().isEmpty());
+    form.show();
     auto* expand = child<QPushButton>(&form, "Button1");
     const std::vector<QLabel*> pictures = {child<QLabel>(&form, "sklep1"),
                                            child<QLabel>(&form, "sklep2"),
                                            child<QLabel>(&form, "sklep3")};
-    // decoded on the first showing, not at start-up
-    for (QLabel* picture : pictures)
-        QVERIFY2(picture->pixmap().isNull(), qPrintable(picture->objectName()));
-    form.show();
     for (QLabel* picture : pictures) {
         QVERIFY2(!picture->pixmap().isNull(), qPrintable(picture->objectName()));
         QCOMPARE(picture->size(), QSize(371, 275));
@@ -563,6 +565,7 @@ void DialogsTest::tricksEnterBuysTheFocusedTrick()
 {
     Fixture f;
     TTipsForm form(&f.mainWindow, f.game);
+    form.ensureControls();
     QCOMPARE(form.findChildren<QPushButton*>().size(), 9);
     for (const char* name : {"Button1", "Button2", "Button3", "Button4", "Button5", "Button7",
                              "Button8", "Button9"})

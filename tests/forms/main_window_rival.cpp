@@ -64,11 +64,11 @@ private slots:
 
     void theRivalEarnsWhileTheWindowIsHidden()
     {
-        auto* cash = PrzeciwnikForm->findChild<QLabel*>("lKasa_drabul");
         QTRY_COMPARE_WITH_TIMEOUT(windows->game.przeciwnik.lKasa_drabul, std::string("32.8699989318848"), 1900);
         QVERIFY(!PrzeciwnikForm->isVisible());
         // the hidden window catches up when it is shown, and its label grows with its text
         PrzeciwnikForm->show();
+        auto* cash = PrzeciwnikForm->findChild<QLabel*>("lKasa_drabul");
         QCOMPARE(cash->text(), QString::fromStdString(windows->game.przeciwnik.lKasa_drabul));
         QCOMPARE(cash->width(), cash->sizeHint().width());
         PrzeciwnikForm->hide();

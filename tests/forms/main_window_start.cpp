@@ -5,12 +5,14 @@
 #include "constants.h"
 #include "gauge.h"
 #include "messages.h"
+#include "timer.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 
 #include <map>
@@ -84,9 +86,12 @@ private slots:
         auto* picture = windows->control<QLabel>("Image1");
         QVERIFY(picture->isVisible());
         QCOMPARE(picture->size(), QSize(464, 328));
-        QVERIFY(!picture->pixmap().isNull());
-        // Drawn from the picture made for the screen's pixel density, so it stays sharp.
+        picture->grab();  // drawn at least once
+        // Drawn from the picture made for the screen's pixel density, so it stays sharp, and
+        // only the copy stretched to the control is kept.
         QCOMPARE(picture->pixmap().devicePixelRatio(), picture->devicePixelRatioF());
+        QCOMPARE(picture->pixmap().size(), picture->size() * picture->devicePixelRatioF());
+        QVERIFY(!picture->hasScaledContents());
         QCOMPARE(picture->toolTip(), QStringLiteral("No co ?  :-P"));
     }
 
@@ -223,6 +228,38 @@ private slots:
     {
         QVERIFY(windows->mainWindow->close());
         QCOMPARE(windows->host.endRequests, 1);
+    }
+
+    // The speed chosen in the options reaches the life-event timer itself, and only on OK.
+    void theOptionsSpeedReachesTheLifeEventTimer()
+    {
+        auto* timer2 = windows->mainWindow->findChild<toolkit::ReentrantTimer*>("Timer2", Qt::FindDirectChildrenOnly);
+        QVERIFY(timer2);
+        QCOMPARE(timer2->interval(), 20000);
+        QAction* options = menuEntry(windows->mainWindow->menuBar(), "Gra", "Opcje");
+        QVERIFY(options);
+
+        struct Choice {
+            Qt::Key key;
+            const char* closeWith;  // nullptr: the close box
+            int interval;           // the timer's afterwards
+        };
+        const Choice choices[] = {
+            {Qt::Key_Home, "Button1", 5000},      // position 1, the fastest; OK
+            {Qt::Key_End, nullptr, 5000},         // position 10, closed: nothing applied
+            {Qt::Key_PageDown, "Button1", 32000}, // from the 10 left shown, two down; OK
+        };
+        for (const Choice& choice : choices) {
+            const int before = timer2->interval();
+            QWidget* opened = whileWindowOpen([&] { options->trigger(); }, dialogs, [&](QWidget* dialog) {
+                QTest::keyClick(dialog->findChild<QSlider*>("track"), choice.key);
+                QCOMPARE(timer2->interval(), before);  // not before OK
+                if (choice.closeWith)
+                    dialog->findChild<QPushButton*>(choice.closeWith)->click();
+            });
+            QCOMPARE(opened, static_cast<QWidget*>(OpcjeForm));
+            QCOMPARE(timer2->interval(), choice.interval);
+        }
     }
 
     void showsWhatTheRulesChange()

@@ -1,5 +1,5 @@
-// Application services: the default exception report (its text, caption and icon, and the
-// exceptions that escape event handlers), the hint delay, the decimal separator, opening a web
+// Application services: the exception report (its caption and icon, the program's own report of
+// the exceptions that escape event handlers), the hint delay, the decimal separator, opening a web
 // address, and the end request (last, as it ends the event loop).
 
 #include "application.h"
@@ -84,10 +84,11 @@ class ApplicationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void exceptionReportText_data();
-    void exceptionReportText();
+    void reportShowsItsTextAsGiven_data();
+    void reportShowsItsTextAsGiven();
     void captionIsTheApplicationsTitle();
     void exceptionFromHandlerIsReportedAndGameGoesOn();
+    void exceptionGoesToTheProgramsReport();
     void otherExceptionIsReportedWithEmptyMessage();
     void exceptionFromKeyHandlerIsReported();
     void hintDelayKeepsTheStyle();
@@ -95,34 +96,24 @@ private slots:
     void decimalSeparatorFollowsTheLocale();
     void watchDecimalSeparatorOnLocaleChange();
     void openUrlAsksTheSystemAndDoesNotWait();
-    void beepDoesNotFail();
     void endRequestEndsLoopsButLeavesWindows();  // last: it ends the event loop
 };
 
-void ApplicationTest::exceptionReportText_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "abc" << "abc.";
-    QTest::newRow("full stop") << "x." << "x.";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("Polish letter") << QStringLiteral("ends with ł") << QStringLiteral("ends with ł.");
-    QTest::newRow("exclamation mark (0x21)") << "a!" << "a!";
-    QTest::newRow("hyphen (0x2D)") << "a-" << "a-";
-    QTest::newRow("slash (0x2F)") << "a/" << "a/.";
-    QTest::newRow("digit") << "dzień 50" << QStringLiteral("dzień 50.");
-    QTest::newRow("space") << "a " << "a ";
-    QTest::newRow("conversion error") << "'2,5x' is not a valid floating point value"
-                                      << "'2,5x' is not a valid floating point value.";
-    QTest::newRow("quote (0x27)") << "'abc'" << "'abc'";
+// The report's text is the program's (the game adds its full stop); the toolkit shows it unchanged.
+void ApplicationTest::reportShowsItsTextAsGiven_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letter") << "abc";
+    QTest::newRow("full stop") << "abc.";
+    QTest::newRow("empty") << "";
+    QTest::newRow("Polish letter") << QStringLiteral("ends with ł");
 }
 
-void ApplicationTest::exceptionReportText() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
+void ApplicationTest::reportShowsItsTextAsGiven() {
+    QFETCH(QString, text);
     BoxCloser closer;
-    toolkit::showExceptionReport(message);
+    toolkit::showExceptionReport(text);
     QCOMPARE(closer.boxes.size(), 1);
-    QCOMPARE(closer.boxes[0].text, shown);
+    QCOMPARE(closer.boxes[0].text, text);
     QCOMPARE(closer.boxes[0].caption, QStringLiteral("Kuflomat"));
     QCOMPARE(closer.boxes[0].icon, QMessageBox::Critical);
 }
@@ -144,9 +135,30 @@ void ApplicationTest::exceptionFromHandlerIsReportedAndGameGoesOn() {
     QTimer::singleShot(0, [] { throw std::runtime_error("Błąd w handlerze"); });
     QTimer::singleShot(10, [&] { afterwards = true; });
     QTRY_VERIFY_WITH_TIMEOUT(afterwards && closer.boxes.size() == 1, 5000);
-    QCOMPARE(closer.boxes[0].text, QStringLiteral("Błąd w handlerze."));
+    QCOMPARE(closer.boxes[0].text, QStringLiteral("Błąd w handlerze"));  // no report installed: as it is
     QCOMPARE(closer.boxes[0].caption, QStringLiteral("Kuflomat"));
     QCOMPARE(closer.boxes[0].icon, QMessageBox::Critical);
+}
+
+void ApplicationTest::exceptionGoesToTheProgramsReport() {
+    auto* app = static_cast<toolkit::Application*>(QCoreApplication::instance());
+    QStringList reported;
+    app->setExceptionReport([&](const QString& message) {
+        reported.append(message);
+        toolkit::showExceptionReport(QStringLiteral("report: ") + message);
+    });
+    BoxCloser closer;
+    bool afterwards = false;
+    QTimer::singleShot(0, [] { throw std::runtime_error("Błąd w handlerze"); });
+    QTimer::singleShot(0, [] { throw 42; });
+    QTimer::singleShot(10, [&] { afterwards = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(afterwards && closer.boxes.size() == 2, 5000);
+    app->setExceptionReport(nullptr);
+    QCOMPARE(reported, (QStringList{QStringLiteral("Błąd w handlerze"), QString()}));
+    // The second box opens while the first waits, so they may close in either order.
+    QStringList shown{closer.boxes[0].text, closer.boxes[1].text};
+    shown.sort();
+    QCOMPARE(shown, (QStringList{QStringLiteral("report: "), QStringLiteral("report: Błąd w handlerze")}));
 }
 
 void ApplicationTest::otherExceptionIsReportedWithEmptyMessage() {
@@ -166,7 +178,7 @@ void ApplicationTest::exceptionFromKeyHandlerIsReported() {
     edit->setFocus();
     support::typeKeys(window.windowHandle(), QStringLiteral("2x5"));
     QTRY_VERIFY_WITH_TIMEOUT(closer.boxes.size() == 1, 5000);
-    QCOMPARE(closer.boxes[0].text, QStringLiteral("'x' is not a valid floating point value."));
+    QCOMPARE(closer.boxes[0].text, QStringLiteral("'x' is not a valid floating point value"));
     // The field goes on taking keys.
     QCOMPARE(edit->text(), QStringLiteral("25"));
 }
@@ -260,10 +272,6 @@ void ApplicationTest::openUrlAsksTheSystemAndDoesNotWait() {
     clock.start();
     toolkit::openUrl(QStringLiteral("http://www.example.org/"));
     QVERIFY(clock.elapsed() < 3000);
-}
-
-void ApplicationTest::beepDoesNotFail() {
-    toolkit::beep();
 }
 
 void ApplicationTest::endRequestEndsLoopsButLeavesWindows() {

@@ -3,6 +3,8 @@
 
 #include "gauge.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QImage>
 #include <QPixmap>
 #include <QtTest>
@@ -67,6 +69,7 @@ private slots:
     void paintsBarBorderAndText();
     void textIsReadableOverWhite();
     void textIsReadableOverTheBar();
+    void screenReaderSeesAValueControl();
 };
 
 void GaugeTest::defaults() {
@@ -153,6 +156,28 @@ void GaugeTest::textIsReadableOverTheBar() {
     QVERIFY(left.dark > left.light);
     QVERIFY2(right.dark > 5, qPrintable(QString::number(right.dark)));
     QVERIFY(right.light > right.dark);
+}
+
+void GaugeTest::screenReaderSeesAValueControl() {
+    toolkit::Gauge gauge;
+    gauge.setAccessibleName(QStringLiteral("Popularność"));
+    gauge.setProgress(20);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&gauge);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::ProgressBar);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Popularność"));
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("20%"));
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 20);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 100);
+    // Read-only: a screen reader's request to set it changes nothing.
+    value->setCurrentValue(90);
+    QCOMPARE(gauge.progress(), 20);
+    gauge.setProgress(130);
+    QCOMPARE(value->currentValue().toInt(), 100);
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("100%"));
 }
 
 QTEST_MAIN(GaugeTest)

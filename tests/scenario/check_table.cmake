@@ -1,7 +1,36 @@
 # Runs every case of TABLE (lines "EXIT | SCENARIO | REGEX") through the scenario runner, each as
 # a file of its own in WORK_DIR, and reports every case whose exit code or output is not as given.
+# In SCENARIO, "{N*TEXT}" stands for TEXT written N times, "\xHH" for the byte HH and "⏎" for a
+# line break, so that a line of the table can describe a long or hostile file.
+# Each case may take CASE_SECONDS (20 unless given), and with MEMORY_LIMIT_MB the runner gets no
+# more address space than that.
 file(STRINGS ${TABLE} lines ENCODING UTF-8)
 file(MAKE_DIRECTORY ${WORK_DIR})
+if(NOT DEFINED CASE_SECONDS)
+  set(CASE_SECONDS 20)
+endif()
+set(runner ${RUNNER})
+if(MEMORY_LIMIT_MB)
+  math(EXPR limit_kb "${MEMORY_LIMIT_MB} * 1024")
+  set(runner sh -c "ulimit -v ${limit_kb} && exec \"$0\" \"$1\"" ${RUNNER})
+endif()
+
+function(expand_scenario text out)
+  while(text MATCHES "{([0-9]+)\\*([^}]*)}")
+    set(whole "${CMAKE_MATCH_0}")
+    string(REPEAT "${CMAKE_MATCH_2}" ${CMAKE_MATCH_1} repeated)
+    string(REPLACE "${whole}" "${repeated}" text "${text}")
+  endwhile()
+  while(text MATCHES "\\\\x([0-9A-Fa-f][0-9A-Fa-f])")
+    set(whole "${CMAKE_MATCH_0}")
+    math(EXPR code "0x${CMAKE_MATCH_1}")
+    string(ASCII ${code} byte)
+    string(REPLACE "${whole}" "${byte}" text "${text}")
+  endwhile()
+  string(REPLACE "⏎" "\n" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 set(failures "")
 set(count 0)
 foreach(line IN LISTS lines)
@@ -16,8 +45,10 @@ foreach(line IN LISTS lines)
   set(pattern "${CMAKE_MATCH_3}")
   math(EXPR count "${count} + 1")
   set(file ${WORK_DIR}/case${count}.txt)
-  file(WRITE ${file} "${scenario}\n")
-  execute_process(COMMAND ${RUNNER} ${file} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  expand_scenario("${scenario}" contents)
+  file(WRITE ${file} "${contents}\n")
+  execute_process(COMMAND ${runner} ${file} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  TIMEOUT ${CASE_SECONDS})
   if(NOT code STREQUAL exit OR NOT out MATCHES "${pattern}")
     string(APPEND failures "\n  ${scenario}\n    wanted exit ${exit} and output matching ${pattern}\n    got exit ${code}: ${out}${err}")
   endif()

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <limits>
 #include <map>
+#include <span>
 
 namespace scenario {
 namespace {
@@ -41,6 +42,14 @@ const std::map<std::string, Grammar>& grammar()
     return table;
 }
 
+// Counts that multiply (nested repeats, a repeated advance) stop at the largest number instead of
+// overflowing; nothing that large ever finishes playing anyway.
+std::int64_t saturatingProduct(std::int64_t a, std::int64_t b)
+{
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    return a != 0 && b > kMax / a ? kMax : a * b;
+}
+
 std::size_t countUtf8Characters(const std::string& text)
 {
     std::size_t count = 0;
@@ -50,12 +59,20 @@ std::size_t countUtf8Characters(const std::string& text)
     return count;
 }
 
+using Words = std::span<const std::string>;
+
 class Parser {
 public:
-    Command parse(int line, const std::vector<std::string>& words);
+    // A whole line, also checked against what the lines before it left open.
+    Command parseLine(int line, Words words);
 
 private:
+    Command parse(int line, Words words);
     [[noreturn]] void reject(const std::string& message) const { throw ScriptError{line_, message}; }
+    const Grammar& grammarOf(Words words) const;
+    Command parseRepeat(int line, Words words);
+    void followNesting(const Command& command);
+    void followClock(const Command& command);
     std::int64_t integer(const std::string& word, std::int64_t min, std::int64_t max) const;
     bool onOff(const std::string& word) const;
     std::string expectedText(const ReadableValue& value, const std::string& word) const;
@@ -65,6 +82,9 @@ private:
     // Followed through the file, so that money given to `set` can be read with the separator of
     // its moment.
     std::string separator_ = ",";
+    // The boxes open at this point of the file, and the virtual time all advances so far add up to.
+    int openBoxes_ = 0;
+    std::int64_t advancedMs_ = 0;
 };
 
 std::int64_t Parser::integer(const std::string& word, std::int64_t min, std::int64_t max) const
@@ -113,21 +133,53 @@ std::string Parser::expectedText(const ReadableValue& value, const std::string& 
     return word;
 }
 
-Command Parser::parse(int line, const std::vector<std::string>& words)
+// The command's grammar, once its name and argument count are checked.
+const Grammar& Parser::grammarOf(Words words) const
 {
-    line_ = line;
     const auto found = grammar().find(words.front());
     if (found == grammar().end())
         reject("unknown command " + quoted(words.front()));
     const Grammar& rule = found->second;
-    const std::vector<std::string> args(words.begin() + 1, words.end());
-    if (args.size() < rule.minArguments || args.size() > rule.maxArguments) {
+    const std::size_t count = words.size() - 1;
+    if (count < rule.minArguments || count > rule.maxArguments) {
         const std::string wanted = rule.minArguments == rule.maxArguments ? std::to_string(rule.minArguments)
                                    : rule.maxArguments == std::numeric_limits<std::size_t>::max()
                                        ? "at least " + std::to_string(rule.minArguments)
                                        : std::to_string(rule.minArguments) + " to " + std::to_string(rule.maxArguments);
-        reject(words.front() + " takes " + wanted + " argument(s), found " + std::to_string(args.size()));
+        reject(words.front() + " takes " + wanted + " argument(s), found " + std::to_string(count));
     }
+    return rule;
+}
+
+// `repeat N repeat M ... COMMAND`: the counts multiply into one repeat of COMMAND, read in one
+// pass over the line, so that a long chain of repeats costs no more than its words.
+Command Parser::parseRepeat(int line, Words words)
+{
+    std::int64_t times = 1;
+    while (words.front() == "repeat") {
+        grammarOf(words);
+        times = saturatingProduct(times, integer(words[1], 0, std::numeric_limits<std::int32_t>::max()));
+        words = words.subspan(2);
+    }
+    auto repeated = std::make_shared<Command>(parse(line, words));
+    line_ = line;
+    if (repeated->verb == Verb::Box || repeated->verb == Verb::Ok)
+        reject("repeat cannot repeat " + words.front());
+    Command c;
+    c.line = line;
+    c.verb = Verb::Repeat;
+    c.number = times;
+    c.repeated = std::move(repeated);
+    return c;
+}
+
+Command Parser::parse(int line, Words words)
+{
+    line_ = line;
+    const Grammar& rule = grammarOf(words);
+    if (rule.verb == Verb::Repeat)
+        return parseRepeat(line, words);
+    const Words args = words.subspan(1);
 
     Command c;
     c.line = line;
@@ -153,7 +205,7 @@ Command Parser::parse(int line, const std::vector<std::string>& words)
             c.value = moneyNumber(args[1]);
             break;
         case ValueKind::Integer:
-            c.value = static_cast<long double>(integer(args[1], std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+            c.value = static_cast<long double>(integer(args[1], c.settable->min, c.settable->max));
             break;
         case ValueKind::YesNo:
             if (args[1] != "yes" && args[1] != "no")
@@ -168,16 +220,8 @@ Command Parser::parse(int line, const std::vector<std::string>& words)
         for (const std::string& r : args)
             c.rolls.push_back(static_cast<std::int32_t>(integer(r, 0, std::numeric_limits<std::int32_t>::max())));
         break;
-    case Verb::Repeat: {
-        c.number = integer(args[0], 0, std::numeric_limits<std::int32_t>::max());
-        const std::vector<std::string> rest(args.begin() + 1, args.end());
-        auto repeated = std::make_shared<Command>(parse(line, rest));
-        line_ = line;
-        if (repeated->verb == Verb::Box || repeated->verb == Verb::Ok)
-            reject("repeat cannot repeat " + rest.front());
-        c.repeated = std::move(repeated);
-        break;
-    }
+    case Verb::Repeat:
+        break;  // parseRepeat
     case Verb::Type: {
         const std::optional<int> field = priceFieldNamed(args[0]);
         if (!field)
@@ -221,7 +265,7 @@ Command Parser::parse(int line, const std::vector<std::string>& words)
         break;
     }
     case Verb::Advance:
-        c.number = integer(args[0], 0, std::numeric_limits<std::int64_t>::max() / 4);
+        c.number = integer(args[0], 0, kMaxVirtualMs);
         break;
     case Verb::Box:
         c.text = args[0];
@@ -253,6 +297,36 @@ Command Parser::parse(int line, const std::vector<std::string>& words)
     return c;
 }
 
+Command Parser::parseLine(int line, Words words)
+{
+    Command command = parse(line, words);
+    followNesting(command);
+    followClock(command);
+    return command;
+}
+
+// Every box that opens runs the commands after its `box` line nested, until its `ok`: the boxes open
+// at a line are the `box` lines before it without their `ok`.
+void Parser::followNesting(const Command& command)
+{
+    if (command.verb == Verb::Box && ++openBoxes_ > kMaxOpenBoxes)
+        reject("boxes nested deeper than " + std::to_string(kMaxOpenBoxes));
+    if (command.verb == Verb::Ok && openBoxes_ > 0)
+        --openBoxes_;
+}
+
+// Only `advance` moves the virtual clock, by at most its argument each time it runs.
+void Parser::followClock(const Command& command)
+{
+    const Command& moving = command.verb == Verb::Repeat ? *command.repeated : command;
+    if (moving.verb != Verb::Advance)
+        return;
+    const std::int64_t ms = command.verb == Verb::Repeat ? saturatingProduct(command.number, moving.number) : moving.number;
+    advancedMs_ = ms > kMaxVirtualMs - advancedMs_ ? kMaxVirtualMs + 1 : advancedMs_ + ms;
+    if (advancedMs_ > kMaxVirtualMs)
+        reject("the advances add up to more than " + std::to_string(kMaxVirtualMs) + " ms");
+}
+
 const char* iconName(kuflomat::Icon icon)
 {
     switch (icon) {
@@ -273,7 +347,7 @@ std::vector<Command> parseCommands(const std::vector<ScriptLine>& lines)
     Parser parser;
     std::vector<Command> commands;
     for (const ScriptLine& line : lines)
-        commands.push_back(parser.parse(line.number, line.words));
+        commands.push_back(parser.parseLine(line.number, line.words));
     return commands;
 }
 

@@ -6,6 +6,7 @@
 #include "script.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,8 +52,17 @@ struct Command {
     std::shared_ptr<const Command> repeated;
 };
 
+// The most boxes a script may keep open at once; stories need a handful. Each open box holds the
+// script's commands in a nested call: measured on the day tick's warning, 0.9 KB of stack a box
+// natively, 3 to 4 KB in a sanitizer build (20 times this limit in 8 MB), and in WebAssembly
+// under node, whose own stack holds about 400 boxes in an optimised build, 110 in an unoptimised one.
+inline constexpr int kMaxOpenBoxes = 100;
+// The most virtual time a script may let pass, in one advance or in all together (millions of
+// years), so that the clock never overflows.
+inline constexpr std::int64_t kMaxVirtualMs = std::numeric_limits<std::int64_t>::max() / 4;
+
 // Every line of the file as a command; the first unknown command or name, wrong number of
-// arguments or bad number throws ScriptError.
+// arguments, bad number, or nesting or clock past its limit throws ScriptError.
 std::vector<Command> parseCommands(const std::vector<ScriptLine>& lines);
 
 // A text as the script would write it in quotes.

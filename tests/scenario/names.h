@@ -5,7 +5,9 @@
 #include "session.h"
 #include "virtual_time.h"
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -36,6 +38,9 @@ struct SettableValue {
     ValueKind kind;
     // Yes/no arrive as 1/0; money as the converted number, which the setter stores as money.
     std::function<void(kuflomat::Game&, long double)> put;
+    // An integer's values that the game itself can hold; `set` refuses the others.
+    std::int64_t min = std::numeric_limits<std::int32_t>::min();
+    std::int64_t max = std::numeric_limits<std::int32_t>::max();
 };
 const SettableValue* settableNamed(const std::string& name);
 

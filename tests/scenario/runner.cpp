@@ -54,7 +54,7 @@ void Runner::execute(const Command& command)
     const bool over = programOver();
     switch (command.verb) {
     case Verb::Separator:
-        game.decimalSeparator = command.text;
+        game.setDecimalSeparator(command.text);
         break;
     case Verb::Clock:
         session_.time.setCalendarStart(command.number);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 
 namespace scenario {
 namespace {
@@ -11,28 +12,41 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Expected texts are compared byte for byte, so a file that is not UTF-8 is refused rather than
-// compared in some other encoding.
-bool isUtf8(const std::string& text)
+// compared in some other encoding. Only the shortest form of each character counts, and only
+// characters up to U+10FFFF that are not surrogates: the bounds of each sequence's second byte.
+bool isUtf8(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
         std::size_t more;
+        unsigned char secondMin = 0x80;
+        unsigned char secondMax = 0xBF;
         if (lead < 0x80)
             more = 0;
         else if (lead >= 0xC2 && lead <= 0xDF)
             more = 1;
-        else if (lead >= 0xE0 && lead <= 0xEF)
+        else if (lead >= 0xE0 && lead <= 0xEF) {
             more = 2;
-        else if (lead >= 0xF0 && lead <= 0xF4)
+            if (lead == 0xE0)
+                secondMin = 0xA0;  // below U+0800: overlong
+            if (lead == 0xED)
+                secondMax = 0x9F;  // U+D800..U+DFFF: surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
             more = 3;
-        else
+            if (lead == 0xF0)
+                secondMin = 0x90;  // below U+10000: overlong
+            if (lead == 0xF4)
+                secondMax = 0x8F;  // above U+10FFFF
+        } else
             return false;
         if (text.size() - i - 1 < more)
             return false;
-        for (std::size_t k = 1; k <= more; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2)
+        for (std::size_t k = 1; k <= more; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if (k == 1 ? next < secondMin || next > secondMax : (next >> 6) != 0x2)
                 return false;
+        }
         i += more + 1;
     }
     return true;
@@ -85,10 +99,15 @@ std::vector<std::string> splitLine(const std::string& line, int number)
 
 std::vector<ScriptLine> splitScript(const std::string& text)
 {
-    if (!isUtf8(text))
+    // Some editors begin a UTF-8 file with a byte-order mark; it is not part of the first line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::string_view body = text;
+    if (body.starts_with(kByteOrderMark))
+        body.remove_prefix(kByteOrderMark.size());
+    if (!isUtf8(body))
         throw ScriptError{0, "the file is not UTF-8"};
     std::vector<ScriptLine> lines;
-    std::istringstream in(text);
+    std::istringstream in{std::string(body)};
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

@@ -41,9 +41,10 @@ public:
 
     bool ended = false;
     bool mainClosed = false;
-    int beeps = 0;
-    int urls = 0;
-    int boxes = 0;
+    // Wide enough that no script can count past them: a billion clicks take a minute.
+    std::int64_t beeps = 0;
+    std::int64_t urls = 0;
+    std::int64_t boxes = 0;
     std::string lastBox;
 
 private:

@@ -22,7 +22,7 @@ struct Session {
     Session()
     {
         host.attach(game);
-        game.decimalSeparator = ",";  // the Polish locale, until the script says otherwise
+        game.setDecimalSeparator(",");  // the Polish locale, until the script says otherwise
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

@@ -12,16 +12,20 @@ using kuflomat::Game;
 
 std::string yesNo(bool value) { return value ? "yes" : "no"; }
 
+// Counters that grow by one step at a time: a thousand million steps are out of any game's reach
+// (127 years of day ticks) and as far again from overflowing.
+constexpr std::int64_t kCounterReach = 1'000'000'000;
+
 template <class Part>
-SettableValue integerOf(Part Game::*part, int Part::*field)
+SettableValue integerOf(Part Game::*part, int Part::*field, std::int64_t min, std::int64_t max)
 {
-    return {ValueKind::Integer, [part, field](Game& g, long double v) { (g.*part).*field = static_cast<int>(v); }};
+    return {ValueKind::Integer, [part, field](Game& g, long double v) { (g.*part).*field = static_cast<int>(v); }, min, max};
 }
 
 template <class Part>
-SettableValue moneyOf(Part Game::*part, float Part::*field)
+SettableValue moneyOf(Part Game::*part, kuflomat::Money Part::*field)
 {
-    return {ValueKind::Money, [part, field](Game& g, long double v) { (g.*part).*field = kuflomat::storeMoney(v); }};
+    return {ValueKind::Money, [part, field](Game& g, long double v) { ((g.*part).*field).put(v); }};
 }
 
 std::vector<Named<SettableValue>> buildSettable()
@@ -31,16 +35,16 @@ std::vector<Named<SettableValue>> buildSettable()
     return {
         {"cash", Owner::MainWindow, moneyOf(M, &MainWindowState::cash)},
         {"rivalCash", Owner::Other, moneyOf(&Game::przeciwnik, &kuflomat::RivalState::rivalCash)},
-        {"day", Owner::MainWindow, integerOf(M, &MainWindowState::day)},
-        {"security", Owner::MainWindow, integerOf(M, &MainWindowState::security)},
-        {"policeCatches", Owner::MainWindow, integerOf(M, &MainWindowState::policeCatches)},
-        {"warnedAbove4", Owner::MainWindow, integerOf(M, &MainWindowState::warnedAbove4)},
-        {"warnedAbove10", Owner::MainWindow, integerOf(M, &MainWindowState::warnedAbove10)},
-        {"cheapBonusUsed", Owner::MainWindow, integerOf(M, &MainWindowState::cheapBonusUsed)},
-        {"bargainBonusUsed", Owner::MainWindow, integerOf(M, &MainWindowState::bargainBonusUsed)},
-        {"bombPlanted", Owner::Other, integerOf(&Game::tips, &kuflomat::TricksState::bombPlanted)},
-        {"stage", Owner::Other, integerOf(&Game::lokal, &kuflomat::PremisesState::stage)},
-        // The gauges store what they are given clamped to 0..100.
+        {"day", Owner::MainWindow, integerOf(M, &MainWindowState::day, 1, kCounterReach)},
+        {"security", Owner::MainWindow, integerOf(M, &MainWindowState::security, 0, 1)},
+        {"policeCatches", Owner::MainWindow, integerOf(M, &MainWindowState::policeCatches, 0, kCounterReach)},
+        {"warnedAbove4", Owner::MainWindow, integerOf(M, &MainWindowState::warnedAbove4, 0, 1)},
+        {"warnedAbove10", Owner::MainWindow, integerOf(M, &MainWindowState::warnedAbove10, 0, 1)},
+        {"cheapBonusUsed", Owner::MainWindow, integerOf(M, &MainWindowState::cheapBonusUsed, 0, 1)},
+        {"bargainBonusUsed", Owner::MainWindow, integerOf(M, &MainWindowState::bargainBonusUsed, 0, 1)},
+        {"bombPlanted", Owner::Other, integerOf(&Game::tips, &kuflomat::TricksState::bombPlanted, 0, 1)},
+        {"stage", Owner::Other, integerOf(&Game::lokal, &kuflomat::PremisesState::stage, 1, kCounterReach)},
+        // The gauges take any value and store it clamped to 0..100.
         {"fame", Owner::MainWindow,
          {ValueKind::Integer, [](Game& g, long double v) { g.main.fame.setProgress(static_cast<int>(v)); }}},
         {"Przeciwnik.popularnosc_drabul", Owner::Other,
@@ -52,10 +56,15 @@ std::vector<Named<SettableValue>> buildSettable()
 
 ReadableValue money(float (*of)(const Game&))
 {
-    return {ValueKind::Money, [of](const Session& s) { return kuflomat::moneyText(of(s.game), s.game.decimalSeparator); }};
+    return {ValueKind::Money, [of](const Session& s) { return kuflomat::moneyText(of(s.game), s.game.decimalSeparator()); }};
 }
 
 ReadableValue number(int (*of)(const Session&))
+{
+    return {ValueKind::Integer, [of](const Session& s) { return std::to_string(of(s)); }};
+}
+
+ReadableValue count(std::int64_t (*of)(const Session&))
 {
     return {ValueKind::Integer, [of](const Session& s) { return std::to_string(of(s)); }};
 }
@@ -75,8 +84,8 @@ std::vector<Named<ReadableValue>> buildReadable()
     constexpr Owner kMain = Owner::MainWindow;
     constexpr Owner kOther = Owner::Other;
     std::vector<Named<ReadableValue>> table = {
-        {"cash", kMain, money([](const Game& g) { return g.main.cash; })},
-        {"rivalCash", kOther, money([](const Game& g) { return g.przeciwnik.rivalCash; })},
+        {"cash", kMain, money([](const Game& g) { return g.main.cash.value(); })},
+        {"rivalCash", kOther, money([](const Game& g) { return g.przeciwnik.rivalCash.value(); })},
         {"avgPrice", kMain, money([](const Game& g) { return g.main.avgPrice; })},
         {"income", kMain, money([](const Game& g) { return g.main.income; })},
         {"day", kMain, number([](const Session& s) { return s.game.main.day; })},
@@ -105,9 +114,9 @@ std::vector<Named<ReadableValue>> buildReadable()
         {"Timer2.Interval", kMain, number([](const Session& s) { return s.time.intervalMs(TimerId::Timer2); })},
         {"ended", kOther, flag([](const Session& s) { return s.host.ended; })},
         {"Main.closed", kOther, flag([](const Session& s) { return s.host.mainClosed; })},
-        {"beeps", kOther, number([](const Session& s) { return s.host.beeps; })},
-        {"urls", kOther, number([](const Session& s) { return s.host.urls; })},
-        {"boxes", kOther, number([](const Session& s) { return s.host.boxes; })},
+        {"beeps", kOther, count([](const Session& s) { return s.host.beeps; })},
+        {"urls", kOther, count([](const Session& s) { return s.host.urls; })},
+        {"boxes", kOther, count([](const Session& s) { return s.host.boxes; })},
         {"lastbox", kOther, text([](const Session& s) -> const std::string& { return s.host.lastBox; })},
     };
     for (int field = 1; field <= kuflomat::kBeerCount; ++field)

@@ -107,7 +107,7 @@ private slots:
     void init()
     {
         windows.emplace();
-        windows->game.decimalSeparator = ",";
+        windows->game.setDecimalSeparator(",");
         windows->mainWindow->show();
         windows->mainWindow->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(windows->mainWindow.get()));

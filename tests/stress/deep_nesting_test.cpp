@@ -68,7 +68,7 @@ public:
 
 void startGame(kuflomat::Game& game)
 {
-    game.decimalSeparator = ",";
+    game.setDecimalSeparator(",");
     game.main.day = kFirstDay;
     game.setPriceText(1, "5");  // the over-4 warning at every tick until one of them is closed
 }

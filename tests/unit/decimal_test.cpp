@@ -10,10 +10,14 @@ using kuflomat::ConvertError;
 using kuflomat::textToFloat;
 
 struct Accepted {
+    const char* name;
     const char* text;
     const char* separator;
     long double value;
 };
+
+// The test list shows a case by its text, not by its bytes.
+void PrintTo(const Accepted& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class DecimalAccepts : public ::testing::TestWithParam<Accepted> {};
 
@@ -26,25 +30,26 @@ TEST_P(DecimalAccepts, GivesTheNearestExtendedValue)
 INSTANTIATE_TEST_SUITE_P(
     Grammar, DecimalAccepts,
     ::testing::Values(
-        Accepted{"2", ",", 2},
-        Accepted{"1,5", ",", 1.5L},
-        Accepted{"1.5", ".", 1.5L},
-        Accepted{"  3  ", ",", 3},
-        Accepted{"+4", ",", 4},
-        Accepted{"-100", ",", -100},
-        Accepted{",5", ",", 0.5L},
-        Accepted{"5,", ",", 5},
-        Accepted{",", ",", 0},       // the separator alone is a number
-        Accepted{"-,", ",", 0},
-        Accepted{"1e3", ",", 1000},
-        Accepted{"1E+3", ",", 1000},
-        Accepted{"25e-1", ",", 2.5L},
-        Accepted{"1,5E2", ",", 150},
-        Accepted{"0,1", ",", 0.1L},  // rounded once, to extended precision
-        Accepted{"9,9", ",", 9.9L},
-        Accepted{"007", ",", 7},
-        Accepted{"1e-5000", ",", 0},  // underflow is not out of range
-        Accepted{"1\u066b5", "\u066b", 1.5L}));
+        Accepted{"whole", "2", ",", 2},
+        Accepted{"comma_fraction", "1,5", ",", 1.5L},
+        Accepted{"point_fraction", "1.5", ".", 1.5L},
+        Accepted{"spaces_around", "  3  ", ",", 3},
+        Accepted{"plus_sign", "+4", ",", 4},
+        Accepted{"negative", "-100", ",", -100},
+        Accepted{"no_whole_digits", ",5", ",", 0.5L},
+        Accepted{"no_fraction_digits", "5,", ",", 5},
+        Accepted{"separator_alone", ",", ",", 0},       // the separator alone is a number
+        Accepted{"signed_separator_alone", "-,", ",", 0},
+        Accepted{"exponent", "1e3", ",", 1000},
+        Accepted{"signed_capital_exponent", "1E+3", ",", 1000},
+        Accepted{"negative_exponent", "25e-1", ",", 2.5L},
+        Accepted{"fraction_and_exponent", "1,5E2", ",", 150},
+        Accepted{"tenth_rounded_once", "0,1", ",", 0.1L},  // rounded once, to extended precision
+        Accepted{"nine_point_nine", "9,9", ",", 9.9L},
+        Accepted{"leading_zeros", "007", ",", 7},
+        Accepted{"underflow_to_zero", "1e-5000", ",", 0},  // underflow is not out of range
+        Accepted{"two_byte_separator", "1\u066b5", "\u066b", 1.5L}),
+    [](const ::testing::TestParamInfo<Accepted>& info) { return std::string(info.param.name); });
 
 // with a two-byte separator, "1,5" is not a number
 TEST(DecimalAcceptsFix, CommaIsNotAnyOtherSeparator)
@@ -53,9 +58,12 @@ TEST(DecimalAcceptsFix, CommaIsNotAnyOtherSeparator)
 }
 
 struct Rejected {
+    const char* name;
     std::string text;
     const char* separator;
 };
+
+void PrintTo(const Rejected& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
 
 class DecimalRejects : public ::testing::TestWithParam<Rejected> {};
 
@@ -73,29 +81,30 @@ TEST_P(DecimalRejects, RaisesTheConversionError)
 INSTANTIATE_TEST_SUITE_P(
     Grammar, DecimalRejects,
     ::testing::Values(
-        Rejected{"", ","},
-        Rejected{"   ", ","},
-        Rejected{"abc", ","},
-        Rejected{"1.5", ","},       // a point where the locale expects a comma
-        Rejected{"1,5", "."},
-        Rejected{"1 000", ","},      // no digit grouping
-        Rejected{"1.000,5", ","},
-        Rejected{"+", ","},
-        Rejected{"-", ","},
-        Rejected{"--1", ","},
-        Rejected{"1e", ","},
-        Rejected{"1e+", ","},
-        Rejected{"e5", ","},
-        Rejected{"1,5,", ","},
-        Rejected{"2zł", ","},
-        Rejected{"\t2", ","},        // only spaces are skipped
-        Rejected{"2\n", ","},
-        Rejected{"0x10", ","},
-        Rejected{"inf", ","},
-        Rejected{"nan", ","},
-        Rejected{"1e5000", ","},     // beyond the extended range
-        Rejected{"\x01" "1", ","},     // control characters are letters like any other
-        Rejected{"\xF0\x9F\x8D\xBA", ","}));  // an emoji
+        Rejected{"empty", "", ","},
+        Rejected{"spaces_only", "   ", ","},
+        Rejected{"letters", "abc", ","},
+        Rejected{"point_under_comma_locale", "1.5", ","},       // a point where the locale expects a comma
+        Rejected{"comma_under_point_locale", "1,5", "."},
+        Rejected{"digit_grouping", "1 000", ","},      // no digit grouping
+        Rejected{"thousands_point", "1.000,5", ","},
+        Rejected{"plus_alone", "+", ","},
+        Rejected{"minus_alone", "-", ","},
+        Rejected{"two_signs", "--1", ","},
+        Rejected{"exponent_without_digits", "1e", ","},
+        Rejected{"signed_exponent_without_digits", "1e+", ","},
+        Rejected{"exponent_without_mantissa", "e5", ","},
+        Rejected{"two_separators", "1,5,", ","},
+        Rejected{"currency_after", "2zł", ","},
+        Rejected{"tab_before", "\t2", ","},        // only spaces are skipped
+        Rejected{"line_break_after", "2\n", ","},
+        Rejected{"hexadecimal", "0x10", ","},
+        Rejected{"infinity_word", "inf", ","},
+        Rejected{"nan_word", "nan", ","},
+        Rejected{"beyond_extended_range", "1e5000", ","},     // beyond the extended range
+        Rejected{"control_character", "\x01" "1", ","},     // control characters are letters like any other
+        Rejected{"emoji", "\xF0\x9F\x8D\xBA", ","}),
+    [](const ::testing::TestParamInfo<Rejected>& info) { return std::string(info.param.name); });
 
 TEST(DecimalLongTexts, TenThousandDigitsConvertAndTenThousandLettersDoNot)
 {
@@ -117,6 +126,9 @@ TEST(DecimalReport, TheReportAddsAFullStopAfterLettersOnly)
         {"ends with /", "ends with /."},   // just after
         {"ends with 0", "ends with 0."},
         {"kończy się na ł", "kończy się na ł."},
+        {"dzień 50", "dzień 50."},
+        {"a ", "a "},          // a space sorts before '.'
+        {"'abc'", "'abc'"},    // so does a quote
     };
     for (const Case& c : cases)
         EXPECT_EQ(kuflomat::exceptionReportText(c.message), c.report) << c.message;

@@ -6,31 +6,54 @@
 #include <cmath>
 
 using kuflomat::kMoneyLimit;
-using kuflomat::moneyStep;
+using kuflomat::Money;
 using kuflomat::moneyText;
+
+namespace {
+
+float afterStep(float start, long double amount)
+{
+    Money money;
+    money.put(start);
+    money.step(amount);
+    return money;
+}
+
+}  // namespace
 
 TEST(MoneyStep, KeepsTheFloatThatTheGameShows)
 {
-    EXPECT_EQ(moneyStep(1000, -static_cast<long double>(9.9)), 990.0999755859375f);
-    EXPECT_EQ(moneyText(moneyStep(1000, -static_cast<long double>(92.57)), ","), "907,429992675781");
+    EXPECT_EQ(afterStep(1000, -static_cast<long double>(9.9)), 990.0999755859375f);
+    EXPECT_EQ(moneyText(afterStep(1000, -static_cast<long double>(92.57)), ","), "907,429992675781");
 
-    float rival = 0;
+    Money rival;
     const char* labels[] = {"32,8699989318848", "65,7399978637695", "98,6100006103516"};
     for (const char* label : labels) {
-        rival = moneyStep(rival, 32.87);
+        rival.step(32.87);
         EXPECT_EQ(moneyText(rival, ","), label);
     }
     for (int tick = 3; tick < 60; ++tick)
-        rival = moneyStep(rival, 32.87);
+        rival.step(32.87);
     EXPECT_EQ(moneyText(rival, ","), "1972,19982910156");
 }
 
 TEST(MoneyStep, SaturatesInsteadOfBecomingInfinite)
 {
-    EXPECT_EQ(moneyStep(kMoneyLimit, kMoneyLimit), kMoneyLimit);
-    EXPECT_EQ(moneyStep(-kMoneyLimit, -1e39L), -kMoneyLimit);
+    EXPECT_EQ(afterStep(kMoneyLimit, kMoneyLimit), kMoneyLimit);
+    EXPECT_EQ(afterStep(-kMoneyLimit, -1e39L), -kMoneyLimit);
     EXPECT_EQ(kuflomat::storeMoney(1e4000L), kMoneyLimit);
-    EXPECT_FALSE(std::isinf(moneyStep(3e38f, 3e38L)));
+    EXPECT_FALSE(std::isinf(afterStep(3e38f, 3e38L)));
     // below the limit nothing changes: the step rounds as usual
-    EXPECT_EQ(moneyStep(1e38f, 1e38L), static_cast<float>(static_cast<long double>(1e38f) + 1e38L));
+    EXPECT_EQ(afterStep(1e38f, 1e38L), static_cast<float>(static_cast<long double>(1e38f) + 1e38L));
+}
+
+TEST(MoneyStep, PutStoresLikeAStep)
+{
+    Money money;
+    money.put(990.0999755859375L + 1e-10L);  // not a float: rounded to the nearest
+    EXPECT_EQ(money, 990.0999755859375f);
+    money.put(1e40L);
+    EXPECT_EQ(money, kMoneyLimit);
+    money.put(std::nanl(""));
+    EXPECT_EQ(money, 0.0f);
 }

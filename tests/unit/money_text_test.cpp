@@ -1,17 +1,32 @@
 // The money text: general format, 15 significant digits, the locale's decimal separator.
 #include "money.h"
+#include "printf_money_text.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 using kuflomat::moneyText;
 
+namespace {
+
 struct MoneyTextCase {
-    long double value;
+    const char* name;
+    float value;
     const char* comma;  // as the label reads under a locale with a decimal comma
     const char* point;  // and with a decimal point
 };
+
+// The test list shows a case by its name, not by its bytes.
+void PrintTo(const MoneyTextCase& c, std::ostream* os) { *os << c.name; }
 
 class MoneyText : public ::testing::TestWithParam<MoneyTextCase> {};
 
@@ -26,47 +41,116 @@ INSTANTIATE_TEST_SUITE_P(
     Examples, MoneyText,
     ::testing::Values(
         // the game's own examples
-        MoneyTextCase{1000, "1000", "1000"},
-        MoneyTextCase{990.0999755859375L, "990,099975585938", "990.099975585938"},
-        MoneyTextCase{-250, "-250", "-250"},
-        MoneyTextCase{-250.5L, "-250,5", "-250.5"},
-        MoneyTextCase{-1000.5L, "-1000,5", "-1000.5"},
-        MoneyTextCase{0.5L, "0,5", "0.5"},
-        MoneyTextCase{32.869998931884765625L, "32,8699989318848", "32.8699989318848"},
-        MoneyTextCase{907.42999267578125L, "907,429992675781", "907.429992675781"},
-        MoneyTextCase{static_cast<float>(-3.8146973e-7), "-3,81469732246842E-7", "-3.81469732246842E-7"},
-        MoneyTextCase{1004.361511230469L, "1004,36151123047", "1004.36151123047"},
+        MoneyTextCase{"thousand", 1000, "1000", "1000"},
+        MoneyTextCase{"cash_after_magazine", 990.0999755859375f, "990,099975585938", "990.099975585938"},
+        MoneyTextCase{"fine", -250, "-250", "-250"},
+        MoneyTextCase{"debt_with_half", -250.5f, "-250,5", "-250.5"},
+        MoneyTextCase{"debt_beyond_limit", -1000.5f, "-1000,5", "-1000.5"},
+        MoneyTextCase{"half", 0.5f, "0,5", "0.5"},
+        MoneyTextCase{"first_rival_tick", 32.869998931884765625f, "32,8699989318848", "32.8699989318848"},
+        MoneyTextCase{"after_internet_bill", 907.42999267578125f, "907,429992675781", "907.429992675781"},
+        MoneyTextCase{"residue_near_zero", -3.8146973e-7f, "-3,81469732246842E-7", "-3.81469732246842E-7"},
+        MoneyTextCase{"worked_example_day", 1004.361511230469f, "1004,36151123047", "1004.36151123047"},
         // zero, whatever its sign
-        MoneyTextCase{0, "0", "0"},
-        MoneyTextCase{-0.0L, "0", "0"},
+        MoneyTextCase{"zero", 0.0f, "0", "0"},
+        MoneyTextCase{"negative_zero", -0.0f, "0", "0"},
         // fixed notation down to 10^-4 and up to 15 integer digits, then scientific
-        MoneyTextCase{0.001L, "0,001", "0.001"},
-        MoneyTextCase{0.0001L, "0,0001", "0.0001"},
-        MoneyTextCase{0.00001L, "1E-5", "1E-5"},
-        MoneyTextCase{0.000012345L, "1,2345E-5", "1.2345E-5"},
-        MoneyTextCase{123456789012345.0L, "123456789012345", "123456789012345"},
-        MoneyTextCase{1e15L, "1E15", "1E15"},
-        MoneyTextCase{1234567890123456.0L, "1,23456789012346E15", "1.23456789012346E15"},
-        MoneyTextCase{3.40282346638528859811704183484516925e38L, "3,40282346638529E38", "3.40282346638529E38"},
-        // the carry of rounding: 16th digit 5 rounds up, through every nine, adding a digit
-        MoneyTextCase{9.999999999999995L, "10", "10"},
-        MoneyTextCase{99999.99999999999L, "100000", "100000"},
-        MoneyTextCase{999999999999999.5L, "1E15", "1E15"},
-        MoneyTextCase{0.1234567890123454L, "0,123456789012345", "0.123456789012345"},
-        MoneyTextCase{0.1234567890123456L, "0,123456789012346", "0.123456789012346"},
+        MoneyTextCase{"thousandth", 0.001f, "0,00100000004749745", "0.00100000004749745"},
+        MoneyTextCase{"quarter_of_a_thousandth", 0.000244140625f, "0,000244140625", "0.000244140625"},
+        MoneyTextCase{"below_fixed_notation", 0.0000152587890625f, "1,52587890625E-5", "1.52587890625E-5"},
+        MoneyTextCase{"fifteen_integer_digits", 562949953421312.0f, "562949953421312", "562949953421312"},
+        MoneyTextCase{"sixteen_integer_digits", 1125899906842624.0f, "1,12589990684262E15", "1.12589990684262E15"},
+        MoneyTextCase{"money_limit", 3.40282346638528859811704183484516925e38f, "3,40282346638529E38", "3.40282346638529E38"},
+        MoneyTextCase{"smallest_float", 1.40129846e-45f, "1,40129846432482E-45", "1.40129846432482E-45"},
+        // the 16th digit rounds the 15th: half up, carrying
+        MoneyTextCase{"sixteenth_digit_five_rounds_up", 0.2999999821186065673828125f, "0,299999982118607", "0.299999982118607"},
+        MoneyTextCase{"carry_through_four_nines", 0.000512134807649999856948852539062f, "0,00051213480765", "0.00051213480765"},
         // the digits of the stored float, not of the decimal that was meant
-        MoneyTextCase{0.1f, "0,100000001490116", "0.100000001490116"},
-        MoneyTextCase{static_cast<float>(1000 - 92.57), "907,429992675781", "907.429992675781"}));
+        MoneyTextCase{"tenth_as_stored", 0.1f, "0,100000001490116", "0.100000001490116"},
+        MoneyTextCase{"bill_as_stored", static_cast<float>(1000 - 92.57), "907,429992675781", "907.429992675781"}),
+    [](const ::testing::TestParamInfo<MoneyTextCase>& info) { return std::string(info.param.name); });
 
 TEST(MoneyTextSpecials, InfinityAndNaNHaveTheirTexts)
 {
-    constexpr long double inf = std::numeric_limits<long double>::infinity();
+    constexpr float inf = std::numeric_limits<float>::infinity();
     EXPECT_EQ(moneyText(inf, ","), "INF");
     EXPECT_EQ(moneyText(-inf, ","), "-INF");
-    EXPECT_EQ(moneyText(std::numeric_limits<long double>::quiet_NaN(), ","), "NAN");
+    EXPECT_EQ(moneyText(std::numeric_limits<float>::quiet_NaN(), ","), "NAN");
 }
 
 TEST(MoneyTextSpecials, AnySeparatorIsUsedAsGiven)
 {
-    EXPECT_EQ(moneyText(0.5L, "\u066b"), "0\u066b5");
+    EXPECT_EQ(moneyText(0.5f, "\u066b"), "0\u066b5");
+    EXPECT_EQ(moneyText(1.5e-5f, "\u066b"), "1\u066b49999996210681E-5");
 }
+
+TEST(MoneyTextWriter, ReusesTheLabelAndLeavesNothingOfItsOldText)
+{
+    std::string label = "a label that was much longer than any money text";
+    kuflomat::writeMoneyText(label, 2.5f, ",");
+    EXPECT_EQ(label, "2,5");
+}
+
+// The text as the C library's formatting gave it, for the value with a comma and a point.
+void expectAsPrintfWrote(float value)
+{
+    for (const char* separator : {",", "."}) {
+        const std::string expected = printfMoneyText(value, separator);
+        ASSERT_EQ(moneyText(value, separator), expected)
+            << "float bits 0x" << std::hex << std::bit_cast<std::uint32_t>(value);
+    }
+}
+
+TEST(MoneyTextAsPrintfWroteIt, OnFloatsSpreadOverEveryBitPattern)
+{
+    // A stride prime to 2^32 visits every exponent and every sign, normal and subnormal: about
+    // 500 floats of each binary exponent (the sanitizer build takes a while over them).
+    constexpr std::uint64_t kStride = 16411;
+    for (std::uint64_t bits = 0; bits < (std::uint64_t{1} << 32); bits += kStride)
+        expectAsPrintfWrote(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+}
+
+TEST(MoneyTextAsPrintfWroteIt, OnEveryFloatFrom128To129)
+{
+    // Exactly 19 digits, every odd one ending in a 5: the 18th digit rounds half to even.
+    for (float value = 128; value < 129; value = std::nextafter(value, 129.0f))
+        expectAsPrintfWrote(value);
+}
+
+TEST(MoneyTextAsPrintfWroteIt, OnTheCashAndRivalTheGameReaches)
+{
+    // Whole zloty, grosze and the game's amounts stepped again and again, as cash drifts.
+    for (int zloty = -20000; zloty <= 20000; ++zloty) {
+        expectAsPrintfWrote(static_cast<float>(zloty));
+        expectAsPrintfWrote(static_cast<float>(zloty / 100.0L));
+    }
+    for (long double amount : {32.87L, static_cast<long double>(32.87), static_cast<long double>(-9.9),
+                               static_cast<long double>(-92.57), static_cast<long double>(-22.99), -0.5L}) {
+        kuflomat::Money money;
+        for (int step = 0; step < 20000; ++step) {
+            money.step(amount);
+            expectAsPrintfWrote(money);
+        }
+    }
+}
+
+TEST(MoneyTextAsPrintfWroteIt, OnTheFuzzersSeeds)
+{
+    // Each seed's first four bytes are the float the fuzz target shows.
+    const std::filesystem::path corpus = std::filesystem::path(KUFLOMAT_SOURCE_DIR) / "fuzz/corpus/money_text";
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+        if (bytes.size() < sizeof(float))
+            continue;
+        float value;
+        std::memcpy(&value, bytes.data(), sizeof value);
+        expectAsPrintfWrote(value);
+        EXPECT_EQ(moneyText(value, "\u066b"), printfMoneyText(value, "\u066b"));  // a two-byte separator
+        ++seeds;
+    }
+    EXPECT_GE(seeds, 9);
+}
+
+}  // namespace

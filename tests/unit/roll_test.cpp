@@ -1,10 +1,10 @@
-// Roll: one draw per clock second.
+// Roll: one draw per clock second, the first output of a Mersenne Twister seeded with it.
 #include "chance.h"
 #include "host.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <random>
 
 namespace {
 
@@ -18,7 +18,50 @@ struct ClockHost : kuflomat::Host {
     std::int64_t clockSeconds() override { return second; }
 };
 
-}  // namespace
+TEST(Roll, GivesTheKnownDrawOfEachSecond)
+{
+    // Written out once from the generator's first outputs, the upper 31 bits; 5489 is the
+    // generator's own default seed, whose first output 3499211612 is the one published with it.
+    const struct {
+        std::int64_t second;
+        std::int32_t draw;
+    } known[] = {
+        {0, 1178568022},
+        {1, 895547922},
+        {2, 936291924},
+        {5489, 1749605806},
+        {1766275200, 1366707948},
+        {1766275201, 864904830},
+        {2147483647, 844801015},
+        {4102444800, 55752647},   // past 2^32: the seed is the second modulo 2^32
+        {4294967295, 209663185},
+        {4294967296, 1178568022},
+        {-1, 209663185},
+    };
+    kuflomat::SeededDraw dice;
+    for (const auto& k : known)
+        EXPECT_EQ(dice.draw(k.second), k.draw) << "second " << k.second;
+}
+
+TEST(Roll, DrawsAsTheStandardGeneratorSeededWithTheSecond)
+{
+    kuflomat::SeededDraw dice;
+    for (std::int64_t second = 1766275200; second < 1766275200 + 100000; ++second) {
+        std::mt19937 generator(static_cast<std::mt19937::result_type>(second));
+        const auto expected = static_cast<std::int32_t>(generator() >> 1);
+        ASSERT_EQ(dice.draw(second), expected) << "second " << second;
+        ASSERT_EQ(dice.draw(second), expected) << "second " << second << ", drawn again";
+    }
+}
+
+TEST(Roll, AKeptSecondGivesWayToTheNext)
+{
+    kuflomat::SeededDraw dice;
+    EXPECT_EQ(dice.draw(1), 895547922);
+    EXPECT_EQ(dice.draw(2), 936291924);
+    EXPECT_EQ(dice.draw(1), 895547922);  // back to an earlier second: drawn again, not kept
+    EXPECT_EQ(dice.draw(0), 1178568022);
+}
 
 TEST(Roll, CallsInOneSecondShareOneDraw)
 {
@@ -46,7 +89,6 @@ TEST(Roll, SecondsSpreadOverEveryResult)
 {
     ClockHost host;
     kuflomat::SeededDraw dice;
-    std::set<int> seen;
     int counts[26] = {};
     for (host.second = 1766275200; host.second < 1766275200 + 26000; ++host.second) {
         const int roll = kuflomat::Roll(26, host, dice);
@@ -59,3 +101,5 @@ TEST(Roll, SecondsSpreadOverEveryResult)
         EXPECT_LT(count, 1200);
     }
 }
+
+}  // namespace

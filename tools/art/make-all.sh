@@ -3,5 +3,6 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/make-icon.sh"
+"$here/make-boxes.sh"
 "$here/make-shops.sh"
 "$here/make-photo.sh"

@@ -1,0 +1,87 @@
+#include "game_program.h"
+
+#include "Main.h"
+#include "window_host.h"
+#include "windows.h"
+
+#include "chance.h"
+#include "errors.h"
+#include "game.h"
+
+#include "application.h"
+#include "fonts.h"
+
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+// The program's icon in every size it is drawn in.
+QIcon programIcon()
+{
+    QIcon icon;
+    // The sizes a title bar and a task switcher draw, at single and double density; the larger
+    // ones are for the desktop's menus, which take them from the installed theme.
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/res/icons/hicolor/%1x%1/apps/example.kuflomat.Kuflomat.png").arg(size),
+                     QSize(size, size));
+    return icon;
+}
+
+// The default exception report: the game's text for the message, in the toolkit's stop box.
+void reportException(const QString& message)
+{
+    toolkit::showExceptionReport(QString::fromStdString(kuflomat::exceptionReportText(message.toStdString())));
+}
+
+void run(toolkit::Application& app, const std::function<void(kuflomat::Game&)>& prepare)
+{
+    QApplication::setApplicationName(QStringLiteral("Kuflomat"));
+    // Lets a Wayland compositor match the window to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.kuflomat.kuflomat"));
+    // The game ends only by its end request (the main window's closing makes one); Qt's own quit on
+    // the last window would close every window first.
+    QApplication::setQuitOnLastWindowClosed(false);
+    toolkit::installFontSubstitutions();
+    QApplication::setWindowIcon(programIcon());
+
+    // Qt's own texts (the OK of a message box, a text field's context menu) in Polish, like the game.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTexts);
+
+    WindowHost host;
+    kuflomat::SeededDraw dice;
+    kuflomat::Game game(host, dice);
+    game.setDecimalSeparator(toolkit::decimalSeparator().toStdString());
+    toolkit::watchDecimalSeparator(
+        [&game](const QString& separator) { game.setDecimalSeparator(separator.toStdString()); });
+
+    const std::unique_ptr<TMainForm> mainWindow = createWindows(game);
+    if (prepare)
+        prepare(game);
+    MainForm->show();
+    app.exec();
+
+    forgetWindows();
+}
+
+}  // namespace
+
+int runGame(toolkit::Application& app, const std::function<void(kuflomat::Game&)>& prepare)
+{
+    app.setExceptionReport(reportException);
+    try {
+        run(app, prepare);
+    } catch (const std::exception& e) {
+        reportException(QString::fromUtf8(e.what()));
+    } catch (...) {
+        // Not of the game's exception family: reported like one without a message.
+        reportException(QString());
+    }
+    return 0;  // however the game ended
+}

@@ -1,0 +1,36 @@
+#include "price_fields.h"
+
+#include "decimal.h"
+
+#include <optional>
+
+namespace kuflomat {
+
+PriceFields::PriceFields()
+{
+    texts_.fill("2");
+    reconvert(".");  // "2" reads as 2 whatever the separator
+}
+
+void PriceFields::raiseFailure(int field) const { throw conversionFailure(texts_.at(field - 1)); }
+
+void PriceFields::setText(int field, const std::string& text, const std::string& separator)
+{
+    texts_.at(field - 1) = text;
+    convert(static_cast<std::size_t>(field - 1), separator);
+}
+
+void PriceFields::reconvert(const std::string& separator)
+{
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+        convert(i, separator);
+}
+
+void PriceFields::convert(std::size_t index, const std::string& separator)
+{
+    const std::optional<long double> price = convertDecimal(texts_[index], separator);
+    readable_[index] = price.has_value();
+    prices_[index] = price.value_or(0);
+}
+
+}  // namespace kuflomat

@@ -1,0 +1,21 @@
+// The names a screen reader reads for the windows' controls; nothing visible changes.
+#pragma once
+
+#include "design.h"
+
+class QLabel;
+
+namespace forms {
+
+class DesignedControls;
+
+// Names the controls of one window: a price field after the beer in its row, a gauge after the
+// label before it, each of a row of alike buttons ("Reklamuj", "Wykonaj") after the offer beside
+// it, a picture after what it shows, and a changing caption (the cash, the day) together with the
+// words around it, so that "1" is read as "Twój sklep istnieje już 1 dni :-)".
+void nameControls(const DesignedControls& controls, const layout::Window& design);
+
+// Reads a changing caption again after `label` got a new one.
+void renameCaption(QLabel* label);
+
+}  // namespace forms

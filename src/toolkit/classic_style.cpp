@@ -1,0 +1,294 @@
+#include "classic_style.h"
+
+#include "classic_box.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPolygon>
+#include <QStyleOption>
+
+namespace toolkit {
+
+namespace {
+
+// The classic horizontal track bar with its ticks below: a thin sunken channel near the top, a
+// thumb 11 wide and 21 tall pointing down at the ticks, and 3-pixel ticks just under its tip.
+constexpr int kThumbWidth = 11;
+constexpr int kThumbTop = 2;
+constexpr int kThumbHeight = 21;
+constexpr int kThumbPoint = 5;  // rows of the pointed end
+constexpr int kTravelMargin = 3;  // the thumb's left edge at the minimum
+constexpr int kChannelTop = 8;
+constexpr int kChannelHeight = 4;
+constexpr int kTickGap = 2;  // between the thumb's tip and the ticks
+constexpr int kTickLength = 3;
+
+// The classic check box: a 13-pixel box, its text 4 pixels after it.
+constexpr int kCheckBoxSize = 13;
+constexpr int kCheckBoxGap = 4;
+
+// The message boxes' icons.
+constexpr int kBoxIconSize = 32;
+
+// The group box caption starts this far from the frame's left edge.
+constexpr int kCaptionIndent = 8;
+
+bool isClassicSlider(const QStyleOptionComplex* option)
+{
+    const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    return slider && slider->orientation == Qt::Horizontal &&
+           (slider->tickPosition == QSlider::TicksBelow || slider->tickPosition == QSlider::NoTicks);
+}
+
+bool isClassicGroupBox(const QStyleOptionComplex* option)
+{
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    return box && !(box->subControls & QStyle::SC_GroupBoxCheckBox) && !(box->features & QStyleOptionFrame::Flat);
+}
+
+// Where the thumb's left edge is for the slider's position.
+int thumbLeft(const QStyleOptionSlider* slider)
+{
+    const int travel = slider->rect.width() - 2 * kTravelMargin - kThumbWidth;
+    return slider->rect.x() + kTravelMargin +
+           QStyle::sliderPositionFromValue(slider->minimum, slider->maximum, slider->sliderPosition,
+                                           std::max(travel, 0), slider->upsideDown);
+}
+
+void drawChannel(QPainter* painter, const QRect& channel, const QPalette& palette)
+{
+    // A sunken edge: shadow and dark shadow above, light and face colour below.
+    painter->setPen(palette.color(QPalette::Dark));
+    painter->drawLine(channel.topLeft(), channel.topRight());
+    painter->drawLine(channel.topLeft(), channel.bottomLeft());
+    painter->setPen(palette.color(QPalette::Shadow));
+    painter->drawLine(channel.left() + 1, channel.top() + 1, channel.right() - 1, channel.top() + 1);
+    painter->setPen(palette.color(QPalette::Button));
+    painter->drawLine(channel.left() + 1, channel.bottom() - 1, channel.right() - 1, channel.bottom() - 1);
+    painter->setPen(palette.color(QPalette::Light));
+    painter->drawLine(channel.bottomLeft(), channel.bottomRight());
+    painter->drawLine(channel.topRight(), channel.bottomRight());
+}
+
+void drawThumb(QPainter* painter, const QRect& thumb, const QPalette& palette)
+{
+    const int left = thumb.left();
+    const int right = thumb.right();
+    const int top = thumb.top();
+    const int centre = left + thumb.width() / 2;
+    const int shoulder = thumb.bottom() - kThumbPoint;  // last row of the straight sides
+    const int tip = thumb.bottom();
+
+    QPolygon outline;
+    outline << QPoint(left, top) << QPoint(right, top) << QPoint(right, shoulder) << QPoint(centre, tip)
+            << QPoint(left, shoulder);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(palette.color(QPalette::Button));
+    painter->drawPolygon(outline);
+
+    // Raised: light from the top left, shadow at the right and along the point.
+    painter->setPen(palette.color(QPalette::Light));
+    painter->drawLine(left, top, right - 1, top);
+    painter->drawLine(left, top, left, shoulder);
+    painter->drawLine(left, shoulder, centre - 1, tip - 1);
+    painter->setPen(palette.color(QPalette::Shadow));
+    painter->drawLine(right, top, right, shoulder);
+    painter->drawLine(right, shoulder, centre, tip);
+    painter->setPen(palette.color(QPalette::Dark));
+    painter->drawLine(right - 1, top + 1, right - 1, shoulder);
+    painter->drawLine(right - 1, shoulder, centre, tip - 1);
+}
+
+}  // namespace
+
+ClassicStyle::ClassicStyle(QStyle* base) : QProxyStyle(base) {}
+
+QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                                   const QWidget* widget) const
+{
+    if (control == CC_Slider && isClassicSlider(option)) {
+        const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        const QRect& r = slider->rect;
+        switch (part) {
+        case SC_SliderGroove:
+            // The thumb's travel: QSlider maps mouse positions through it.
+            return QRect(r.x() + kTravelMargin, r.y() + kChannelTop, r.width() - 2 * kTravelMargin, kChannelHeight);
+        case SC_SliderHandle:
+            return QRect(thumbLeft(slider), r.y() + kThumbTop, kThumbWidth, kThumbHeight);
+        case SC_SliderTickmarks:
+            return QRect(r.x() + kTravelMargin, r.y() + kThumbTop + kThumbHeight + kTickGap,
+                         r.width() - 2 * kTravelMargin, kTickLength);
+        default:
+            break;
+        }
+    }
+    if (control == CC_GroupBox && isClassicGroupBox(option)) {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        const QFontMetrics& metrics = box->fontMetrics;
+        const int captionHeight = box->text.isEmpty() ? 0 : metrics.height();
+        const QRect& r = box->rect;
+        switch (part) {
+        case SC_GroupBoxFrame:
+            // The frame's top line runs through the middle of the caption.
+            return r.adjusted(0, captionHeight / 2, 0, 0);
+        case SC_GroupBoxLabel:
+            if (box->text.isEmpty())
+                return QRect();
+            return QRect(r.x() + kCaptionIndent, r.y(), metrics.horizontalAdvance(box->text), captionHeight);
+        case SC_GroupBoxContents:
+            return r.adjusted(2, std::max(captionHeight, 2), -2, -2);
+        default:
+            break;
+        }
+    }
+    return QProxyStyle::subControlRect(control, option, part, widget);
+}
+
+QStyle::SubControl ClassicStyle::hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                                       const QPoint& point, const QWidget* widget) const
+{
+    if (control == CC_Slider && isClassicSlider(option)) {
+        if (subControlRect(control, option, SC_SliderHandle, widget).contains(point))
+            return SC_SliderHandle;
+        if (option->rect.contains(point))
+            return SC_SliderGroove;
+        return SC_None;
+    }
+    return QProxyStyle::hitTestComplexControl(control, option, point, widget);
+}
+
+void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                      const QWidget* widget) const
+{
+    if (control == CC_Slider && isClassicSlider(option)) {
+        const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        painter->save();
+        const QRect travel = subControlRect(control, option, SC_SliderGroove, widget);
+        const QRect thumb = subControlRect(control, option, SC_SliderHandle, widget);
+        // The channel runs between the thumb's centres at both ends.
+        const QRect channel(travel.left() + kThumbWidth / 2, travel.top(), travel.width() - 2 * (kThumbWidth / 2),
+                            kChannelHeight);
+        if (slider->subControls & SC_SliderGroove)
+            drawChannel(painter, channel, slider->palette);
+        if ((slider->subControls & SC_SliderTickmarks) && slider->tickPosition == QSlider::TicksBelow) {
+            const QRect ticks = subControlRect(control, option, SC_SliderTickmarks, widget);
+            painter->setPen(slider->palette.color(QPalette::WindowText));
+            const int interval = slider->tickInterval > 0 ? slider->tickInterval
+                                                          : std::max(slider->singleStep, 1);
+            const int span = travel.width() - kThumbWidth;
+            for (long long value = slider->minimum; value <= slider->maximum; value += interval) {
+                const int x = travel.left() + kThumbWidth / 2 +
+                              sliderPositionFromValue(slider->minimum, slider->maximum, static_cast<int>(value),
+                                                      span, slider->upsideDown);
+                painter->drawLine(x, ticks.top(), x, ticks.bottom());
+            }
+        }
+        if (slider->subControls & SC_SliderHandle)
+            drawThumb(painter, thumb, slider->palette);
+        painter->restore();
+        if (slider->state & State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*slider);
+            focus.rect = slider->rect;
+            proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+        return;
+    }
+    if (control == CC_GroupBox && isClassicGroupBox(option)) {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        const QRect frame = subControlRect(control, option, SC_GroupBoxFrame, widget);
+        const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
+        painter->save();
+        // An etched frame, broken where the caption stands on it.
+        QRegion around(box->rect);
+        if (!caption.isEmpty())
+            around -= QRegion(caption);
+        painter->setClipRegion(around);
+        painter->setPen(box->palette.color(QPalette::Dark));
+        painter->drawRect(frame.adjusted(0, 0, -2, -2));
+        painter->setPen(box->palette.color(QPalette::Light));
+        painter->drawRect(frame.adjusted(1, 1, -1, -1));
+        painter->restore();
+        if (!caption.isEmpty())
+            proxy()->drawItemText(painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                                  box->palette, box->state & State_Enabled, box->text, QPalette::WindowText);
+        return;
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    switch (metric) {
+    case PM_SliderLength:
+        return kThumbWidth;
+    case PM_SliderTickmarkOffset:
+        return kThumbTop + kThumbHeight + kTickGap;
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+        return kCheckBoxSize;
+    case PM_CheckBoxLabelSpacing:
+        return kCheckBoxGap;
+    case PM_MessageBoxIconSize:
+        return kBoxIconSize;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}
+
+int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const
+{
+    switch (hint) {
+    case SH_GroupBox_TextLabelVerticalAlignment:
+        return Qt::AlignVCenter;
+    case SH_DialogButtonBox_ButtonsHaveIcons:
+        // Classic buttons carry words only (and no icon theme is asked for one).
+        return 0;
+    default:
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+}
+
+QIcon ClassicStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const
+{
+    // The message boxes' icons are the game's own, not the icon theme's.
+    const QIcon bundled = boxIcon(which);
+    return bundled.isNull() ? QProxyStyle::standardIcon(which, option, widget) : bundled;
+}
+
+QSize ClassicStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
+                                     const QWidget* widget) const
+{
+    if (type == CT_Slider) {
+        if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+            slider && slider->orientation == Qt::Horizontal)
+            return QSize(contentsSize.width(), kThumbTop + kThumbHeight + kTickGap + kTickLength + kThumbTop);
+    }
+    return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+}
+
+namespace {
+
+bool hasClassicLook(QStyle* style)
+{
+    while (style) {
+        if (qobject_cast<ClassicStyle*>(style))
+            return true;
+        auto* proxy = qobject_cast<QProxyStyle*>(style);
+        style = proxy ? proxy->baseStyle() : nullptr;
+    }
+    return false;
+}
+
+}  // namespace
+
+void useClassicLook()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || hasClassicLook(QApplication::style()))
+        return;
+    // The proxy takes over the style in use, so everything else looks as before.
+    QApplication::setStyle(new ClassicStyle(QApplication::style()));
+}
+
+}  // namespace toolkit

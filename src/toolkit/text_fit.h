@@ -1,0 +1,20 @@
+// Texts fitted to the widths their windows were drawn with. The free faces that stand in for the
+// designs' fonts measure a few pixels wider or narrower per text (hinting, rounding, a different
+// display face), which made labels run under their neighbours; each text is stretched or narrowed
+// horizontally by the few percent that its own measured width needs.
+#pragma once
+
+class QAbstractButton;
+class QLabel;
+
+namespace toolkit {
+
+// Gives a label whose width follows its text the design's width: its font is stretched so that the
+// text measures `designWidth`. A box much wider than its text (a large heading, a caption of our
+// own) is not stretched: the label gets the design's width and the text its natural one.
+void fitLabelWidth(QLabel* label, int designWidth);
+
+// Gives a check box the design's width, narrowing its text just enough to fit when it would not.
+void fitButtonWidth(QAbstractButton* button, int designWidth);
+
+}  // namespace toolkit

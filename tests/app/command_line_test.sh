@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The program's answers before any window: one row per start, with the environment it gets, the
+# exit status and what must (or must not) appear on stdout and stderr.
+#   command_line_test.sh PROGRAM VERSION
+set -uo pipefail
+program=$1 version=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+failures=0
+# The start in a plain terminal with no graphical session, whatever the test runner exported.
+headless=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+
+# row NAME STATUS STDOUT-REGEX STDERR-REGEX -- COMMAND...   (an empty regex means: nothing at all)
+row() {
+  local name=$1 want_status=$2 want_out=$3 want_err=$4
+  shift 5
+  timeout 10 "$@" >"$scratch/out" 2>"$scratch/err"
+  local status=$? problems=()
+  [ "$status" -eq "$want_status" ] || problems+=("exit status $status, expected $want_status")
+  for stream in out err; do
+    local want
+    [ $stream = out ] && want=$want_out || want=$want_err
+    if [ -z "$want" ]; then
+      [ ! -s "$scratch/$stream" ] || problems+=("std$stream should be empty")
+    elif ! grep -Pzq -- "$want" "$scratch/$stream"; then
+      problems+=("std$stream does not match /$want/")
+    fi
+  done
+  if [ ${#problems[@]} -eq 0 ]; then
+    echo "ok   $name"
+  else
+    failures=$((failures + 1))
+    echo "FAIL $name: ${problems[*]}"
+    sed 's/^/     out| /' "$scratch/out"
+    sed 's/^/     err| /' "$scratch/err"
+  fi
+}
+
+v=${version//./\\.}
+usage='\AUżycie: kuflomat \[OPCJA\]\n(.*\n)*  -h, --help .*\n +--version .*\n(.*\n)*.*man 6 kuflomat\n\z'
+no_display='\Akuflomat: gra potrzebuje ekranu graficznego[^\n]*\n\z'
+# Qt's own warnings first, then one line of ours as the last.
+platform_failed='\n?kuflomat: gra potrzebuje ekranu graficznego, a Qt nie może[^\n]*\n\z'
+
+# A display number with no X server behind it (no socket, no lock file), counted down from the top
+# so as not to meet the ones xvfb-run -a hands out.
+absent=60000
+while [ -e /tmp/.X11-unix/X$absent ] || [ -e /tmp/.X$absent-lock ]; do absent=$((absent - 1)); done
+
+row "--version prints the name and version" 0 "\Akuflomat $v\n\z" "" -- "${headless[@]}" "$program" --version
+row "--help prints the usage" 0 "$usage" "" -- "${headless[@]}" "$program" --help
+row "-h is --help" 0 "$usage" "" -- "${headless[@]}" "$program" -h
+row "--version before Qt's options" 0 "\Akuflomat $v\n\z" "" -- "${headless[@]}" "$program" -platform offscreen --version
+row "no display: one line, status 1" 1 "" "$no_display" -- "${headless[@]}" "$program"
+row "no display, unknown option: the same" 1 "" "$no_display" -- "${headless[@]}" "$program" --no-such-option
+row "empty DISPLAY is no display" 1 "" "$no_display" -- "${headless[@]}" DISPLAY= WAYLAND_DISPLAY= "$program"
+# Qt's own options still reach Qt: with a platform named, the game starts and is still running
+# when timeout ends it (status 124); a display check that overlooked them would end it with 1.
+row "a display that does not answer: status 1" 1 "" "$platform_failed" -- "${headless[@]}" DISPLAY=:$absent "$program"
+row "an unknown -platform: status 1" 1 "" "no-such-platform(.*\n)*$platform_failed" -- "${headless[@]}" "$program" -platform no-such-platform
+row "Qt's -platform needs no display" 124 "" ".*" -- "${headless[@]}" timeout 3 "$program" -platform offscreen
+row "Qt's --platform as well" 124 "" ".*" -- "${headless[@]}" timeout 3 "$program" --platform offscreen
+row "QT_QPA_PLATFORM needs no display" 124 "" ".*" -- "${headless[@]}" QT_QPA_PLATFORM=offscreen timeout 3 "$program"
+
+[ "$failures" -eq 0 ] || { echo "$failures row(s) failed"; exit 1; }

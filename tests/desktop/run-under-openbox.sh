@@ -1,0 +1,12 @@
+#!/bin/sh
+# Runs a test program on a private X server (xvfb-run -a) of 1280 x 1024 with Debian's openbox as
+# its window manager, the way a player's desktop frames the game's windows.
+set -eu
+command -v openbox >/dev/null 2>&1 || { echo "run-under-openbox.sh: openbox is missing (apt-get install openbox)" >&2; exit 1; }
+command -v xvfb-run >/dev/null 2>&1 || { echo "run-under-openbox.sh: xvfb-run is missing (apt-get install xvfb)" >&2; exit 1; }
+unset QT_QPA_PLATFORM
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+# A configuration of its own, so nothing of the user's changes what the test sees.
+export XDG_CONFIG_HOME="$config"
+exec xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'openbox --sm-disable >/dev/null 2>&1 & "$@"; status=$?; kill $! 2>/dev/null; exit $status' sh "$@"
