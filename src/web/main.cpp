@@ -18,7 +18,7 @@ int main()
     web::WebHost host(loop, windows);
     kuflomat::SeededDraw dice;
     kuflomat::Game game(host, dice);
-    game.decimalSeparator = web::decimalSeparator();
+    game.setDecimalSeparator(web::decimalSeparator());
     windows.attach(game, loop);
 
     web::pageStart(web::windowLayoutJson());
