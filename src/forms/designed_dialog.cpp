@@ -18,6 +18,7 @@ void DesignedDialog::ensureControls()
         return;
     controlsBuilt = true;
     bindControls(buildControls(this, design, true));
+    showState();  // built controls show the game as it is now, not the design's first values
 }
 
 void DesignedDialog::refresh()
@@ -29,8 +30,10 @@ void DesignedDialog::refresh()
 void DesignedDialog::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
-        ensureControls();
-        showState();
+        if (controlsBuilt)
+            showState();
+        else
+            ensureControls();
     }
     toolkit::Dialog::setVisible(visible);
 }

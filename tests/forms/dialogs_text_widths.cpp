@@ -19,14 +19,6 @@ namespace {
 
 constexpr int kTolerance = 3;
 
-QWidget* window(std::string_view name)
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))
-            return top;
-    return nullptr;
-}
-
 QString name(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -62,7 +54,7 @@ void TextWidthsTest::everyTextFitsItsDesignWidth()
     QStringList faults;
     int checked = 0;
     for (const layout::Window* design : layout::kWindows) {
-        QWidget* top = window(design->name);
+        QWidget* top = designedWindow(design->name);
         QVERIFY2(top, design->name.data());
         for (const layout::Control& control : design->controls) {
             const bool label = control.kind == layout::Kind::Label && control.autoSize;

@@ -28,14 +28,6 @@ QString spokenName(QWidget* widget)
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
-QWidget* window(const char* name)
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String(name))
-            return top;
-    return nullptr;
-}
-
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -80,7 +72,7 @@ void AccessibilityTest::gaugesAreNamedValueControls()
     QFETCH(QString, name);
     QFETCH(int, start);
     GameWindows windows;
-    QWidget* top = window(qPrintable(windowName));
+    QWidget* top = designedWindow(windowName.toStdString());
     QVERIFY(top);
     QAccessibleInterface* accessible = reader(top->findChild<QWidget*>(gauge));
     QVERIFY(accessible);
@@ -108,7 +100,7 @@ void AccessibilityTest::cashAndDayAreReadWithTheirWords()
     QCOMPARE(spokenName(lDnie), QStringLiteral("Twój sklep istnieje już 2 dni :-)"));
     QCOMPARE(lDnie->text(), QStringLiteral("2"));
 
-    QWidget* rival = window("PrzeciwnikForm");
+    QWidget* rival = designedWindow("PrzeciwnikForm");
     QCOMPARE(spokenName(rival->findChild<QWidget*>("lKasa_drabul")), QStringLiteral("Ilość kasy: 0 zł"));
 }
 
@@ -124,7 +116,7 @@ void AccessibilityTest::everyButtonHasANameOfItsOwn()
 {
     GameWindows windows;
     for (const layout::Window* design : layout::kWindows) {
-        QWidget* top = window(design->name.data());
+        QWidget* top = designedWindow(design->name.data());
         QVERIFY(top);
         QSet<QString> names;
         for (QPushButton* button : top->findChildren<QPushButton*>()) {
@@ -137,11 +129,11 @@ void AccessibilityTest::everyButtonHasANameOfItsOwn()
         }
     }
     // The offers are read with what they buy.
-    QWidget* reklama = window("ReklamaForm");
+    QWidget* reklama = designedWindow("ReklamaForm");
     QCOMPARE(spokenName(reklama->findChild<QWidget*>("Button7")),
              QStringLiteral("Reklamuj: Reklama na bilboardach - 600 zł"));
     QCOMPARE(reklama->findChild<QPushButton*>("Button7")->text(), QStringLiteral("Reklamuj"));
-    QWidget* tips = window("TipsForm");
+    QWidget* tips = designedWindow("TipsForm");
     QCOMPARE(spokenName(tips->findChild<QWidget*>("Button4")),
              QStringLiteral("Wykonaj: Podłóż bombę w lokalu Drabuła - 10 000 zł"));
 }

@@ -10,6 +10,7 @@
 #include "Przeciwnik.h"
 #include "Reklama.h"
 #include "Tips.h"
+#include "designed_dialog.h"
 #include "window_host.h"
 #include "windows.h"
 
@@ -25,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <string_view>
 
 class RecordingHost : public WindowHost {
 public:
@@ -90,6 +92,21 @@ inline QWidget* whileWindowOpen(const std::function<void()>& trigger,
 inline QList<QWidget*> dialogs()
 {
     return {ReklamaForm, OpcjeForm, AboutForm, HelpForm, PrzeciwnikForm, TipsForm, LokalForm};
+}
+
+// The top-level window of that design name, with its controls built (a dialog builds them when
+// it is first shown).
+inline QWidget* designedWindow(std::string_view name)
+{
+    const QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != wanted)
+            continue;
+        if (auto* dialog = dynamic_cast<forms::DesignedDialog*>(window))
+            dialog->ensureControls();
+        return window;
+    }
+    return nullptr;
 }
 
 inline QList<QWidget*> messageBoxes()
