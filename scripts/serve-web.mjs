@@ -6,6 +6,7 @@ import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
+import { createHash } from 'node:crypto';
 import { fileURLToPath } from 'node:url';
 
 const types = {
@@ -28,15 +29,23 @@ export function serve(dir, port = 0) {
       const accepts = String(request.headers['accept-encoding'] || '');
       const encoding = !compressible.has(type) ? '' : accepts.includes('br') ? 'br' : accepts.includes('gzip') ? 'gzip' : '';
       const cacheKey = `${file}:${encoding}`;
-      let body = cache.get(cacheKey);
-      if (!body) {
+      let entry = cache.get(cacheKey);
+      if (!entry) {
         const raw = await readFile(file);
-        body = encoding === 'br' ? brotliCompressSync(raw, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } })
+        const body = encoding === 'br' ? brotliCompressSync(raw, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } })
           : encoding === 'gzip' ? gzipSync(raw, { level: 9 }) : raw;
-        cache.set(cacheKey, body);
+        entry = { body, tag: `"${createHash('sha1').update(raw).digest('hex').slice(0, 16)}-${encoding}"` };
+        cache.set(cacheKey, entry);
+      }
+      const { body, tag } = entry;
+      // Revalidated on every load, as a plain static host does: a warm browser gets 304s.
+      if (request.headers['if-none-match'] === tag) {
+        response.writeHead(304, { ETag: tag, 'Cache-Control': 'no-cache' });
+        response.end();
+        return;
       }
       const headers = { 'Content-Type': types[type] || 'application/octet-stream', 'Content-Length': body.length,
-        'Cache-Control': 'no-cache' };
+        'Cache-Control': 'no-cache', ETag: tag };
       if (encoding) { headers['Content-Encoding'] = encoding; headers.Vary = 'Accept-Encoding'; }
       response.writeHead(200, headers);
       response.end(request.method === 'HEAD' ? undefined : body);

@@ -70,10 +70,17 @@
   const yieldChannel = new MessageChannel();
   yieldChannel.port1.onmessage = () => wake();
 
+  let running = false;
+
   const page = {
     tempo,
     decimalSeparator,
     wait(timeoutMs) {
+      if (!running) {
+        // The module's loop waits for the first time: the game is drawn and its timers count.
+        running = true;
+        requestAnimationFrame(() => performance.mark('kuflomat-ticking'));
+      }
       return new Promise((resolve) => {
         ++waitSerial;
         resumeModule = resolve;
@@ -94,6 +101,7 @@
     },
     start(layoutJson) {
       buildWindows(JSON.parse(layoutJson));
+      requestAnimationFrame(() => performance.mark('kuflomat-drawn'));
     },
     showState(json) { showState(JSON.parse(json)); },
     addBox,
@@ -368,8 +376,10 @@
 
   function buildWindows(layout) {
     for (const design of layout.windows) buildWindow(design);
-    mainWindow.element.hidden = false;
-    centre(mainWindow.element);
+    if (mainWindow) {
+      mainWindow.element.hidden = false;
+      centre(mainWindow.element);
+    }
     document.body.classList.add('started');
   }
 

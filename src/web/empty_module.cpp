@@ -1,0 +1,8 @@
+// A module that only opens the page, for measuring the page's own start-up (make bench).
+#include "page_bridge.h"
+
+int main()
+{
+    web::pageStart("{\"windows\":[]}");
+    return 0;
+}
