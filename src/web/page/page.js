@@ -79,7 +79,7 @@
       if (!running) {
         // The module's loop waits for the first time: the game is drawn and its timers count.
         running = true;
-        requestAnimationFrame(() => performance.mark('kuflomat-ticking'));
+        performance.mark('kuflomat-ticking');
       }
       return new Promise((resolve) => {
         ++waitSerial;
@@ -101,7 +101,10 @@
     },
     start(layoutJson) {
       buildWindows(JSON.parse(layoutJson));
-      requestAnimationFrame(() => performance.mark('kuflomat-drawn'));
+      // Drawn: the fonts in, the photograph decoded, the next frame painted.
+      const photo = document.querySelector('[data-window="MainForm"] img:not([data-src])');
+      Promise.all([document.fonts.ready, photo ? photo.decode().catch(() => {}) : null])
+        .then(() => requestAnimationFrame(() => performance.mark('kuflomat-drawn')));
     },
     showState(json) { showState(JSON.parse(json)); },
     addBox,
@@ -110,6 +113,8 @@
     beep,
     openUrl(url) { window.open(url, '_blank', 'noopener'); },
     gameEnded,
+    // Queues an event as the page's own controls do (for the benchmark).
+    queueEvent: post,
   };
 
   // ---- Windows from their designs.
@@ -268,6 +273,7 @@
       title.className = 'menutitle';
       title.dataset.name = menu.name;
       title.textContent = menu.text;
+      title.tabIndex = -1;  // the menu is reached by the mouse, not by Tab
       const list = document.createElement('div');
       list.className = 'menulist';
       for (const item of menu.items) {
@@ -282,6 +288,7 @@
         entry.className = 'menuitem';
         entry.dataset.name = item.name;
         entry.textContent = item.text;
+        entry.tabIndex = -1;
         entry.addEventListener('click', () => { close(); post(Kind.Click, win.name, item.name); });
         list.append(entry);
       }
