@@ -152,6 +152,54 @@ export const stories = {
     await waitFor(page, () => document.querySelector('[data-window="OpcjeForm"]').hidden);
   },
 
+  // Tab walks the design's tab order, in the main window and in a dialog.
+  async 'Tab follows the design\'s tab order'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=0.01');
+    const focused = () => page.evaluate(() => document.activeElement.closest('[data-name]')?.dataset.name);
+    await page.click(controlSel('MainForm', 'Edit12'));
+    const walk = [];
+    for (let i = 0; i < 6; ++i) {
+      await page.keyboard.press('Tab');
+      walk.push(await focused());
+    }
+    // Button4 ("Sztuczki") is disabled, so Tab passes it by.
+    equal(walk.join(' '), 'Edit13 Button1 Button2 Button3 Button5 Edit1', 'the main window\'s order');
+    await page.click(controlSel('MainForm', 'Gra1'));
+    await page.click(controlSel('MainForm', 'Opcje1'));
+    await waitFor(page, () => !document.querySelector('[data-window="OpcjeForm"]').hidden);
+    const dialogWalk = [await focused()];
+    for (let i = 0; i < 3; ++i) {
+      await page.keyboard.press('Tab');
+      dialogWalk.push(await focused());
+    }
+    equal(dialogWalk.join(' '), 'track Button1 CheckBox1 track', 'the options dialog\'s order, kept inside it');
+  },
+
+  // The web address opens in a new tab, cut off from the game's page; the game goes on.
+  async 'the web address opens in a new tab'({ browser, url }) {
+    const page = await browser.newPage();
+    // No network: the page's window.open is recorded instead of followed.
+    await page.evaluateOnNewDocument(() => {
+      window.opened = [];
+      window.open = (...args) => { window.opened.push(args); return null; };
+    });
+    await page.goto(`${url}?tempo=4`);
+    await page.waitForSelector('[data-window="MainForm"]:not([hidden])');
+    await page.click(controlSel('MainForm', 'Pomoc1'));
+    await page.click(controlSel('MainForm', 'OdwiedwInternecie1'));
+    await page.click(controlSel('MainForm', 'Pomoc1'));
+    await page.click(controlSel('MainForm', 'Ebat1'));
+    await waitFor(page, () => !document.querySelector('[data-window="AboutForm"]').hidden);
+    equal(await text(page, 'AboutForm', 'Label6'), 'https://kuflomat.example/', 'the address in the About box');
+    await page.click(controlSel('AboutForm', 'Label6'));
+    await waitFor(page, () => window.opened.length === 2);
+    equal(JSON.stringify(await page.evaluate(() => window.opened)),
+      JSON.stringify([['https://kuflomat.example/', '_blank', 'noopener'], ['https://kuflomat.example/', '_blank', 'noopener']]),
+      'window.open calls');
+    expect(await shown(page, 'AboutForm'), 'the About box stays open');
+    await waitForDay(page, 2);
+  },
+
   // The tricks open on day 50 and not before.
   async 'Sztuczki enabled on day 50'({ browser, url }) {
     const page = await openGame(browser, url, '?tempo=50');

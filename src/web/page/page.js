@@ -365,6 +365,16 @@
     });
     element.tabIndex = -1;
     element.addEventListener('keydown', (e) => {
+      if (e.key === 'Tab') {
+        // Tab goes round the window's own controls, in the design's order.
+        const order = tabCycle(element);
+        const at = order.indexOf(document.activeElement);
+        if (order.length && (e.shiftKey ? at <= 0 : at === order.length - 1)) {
+          e.preventDefault();
+          order[e.shiftKey ? order.length - 1 : 0].focus();
+        }
+        return;
+      }
       if (design.main) return;
       if (e.key === 'Escape') {
         e.preventDefault();
@@ -379,6 +389,13 @@
     desktop.append(element);
     windows.set(design.name, win);
     if (design.main) mainWindow = win;
+  }
+
+  // The controls Tab reaches in a window, in order: enabled, shown, in the design's tab order.
+  function tabCycle(element) {
+    return [...element.querySelectorAll('[tabindex]')]
+      .filter((el) => el.tabIndex > 0 && !el.disabled && el.offsetParent)
+      .sort((a, b) => a.tabIndex - b.tabIndex);
   }
 
   function buildWindows(layout) {
@@ -469,9 +486,7 @@
     mainWindow.element.classList.add('blocked');
     win.element.style.zIndex = ++topZ;
     centre(win.element);
-    const first = [...win.element.querySelectorAll('[tabindex]')]
-      .filter((el) => el.tabIndex > 0 && !el.disabled && el.offsetParent)
-      .sort((a, b) => a.tabIndex - b.tabIndex)[0];
+    const first = tabCycle(win.element)[0];
     for (const memo of win.element.querySelectorAll('textarea')) { memo.scrollTop = 0; memo.setSelectionRange(0, 0); }
     (first || win.element).focus({ preventScroll: true });
   }
