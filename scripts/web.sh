@@ -7,6 +7,6 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh web
 # Debian's emscripten finds its own node modules (acorn and friends) only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null 2> >(grep -v "^configure:" >&2)
 cmake --build build-web --parallel 8
 echo "The site is in build-web/site/"
