@@ -16,7 +16,7 @@ class PageWindows;
 // The most boxes waiting inside each other. At the limit no further handler is entered: ticks
 // stay pending and page events wait, and only the newest box takes input. The page's stack holds
 // a good deal more (see the nesting figures in bench/README.md).
-inline constexpr int kBoxNestingLimit = 540;
+inline constexpr int kMaxOpenBoxes = 540;
 
 class EventLoop {
 public:
@@ -35,7 +35,7 @@ public:
     int depth() const { return static_cast<int>(open_.size()); }
 
 private:
-    bool atLimit() const { return depth() >= kBoxNestingLimit; }
+    bool atLimit() const { return depth() >= kMaxOpenBoxes; }
     void step();
     void dispatch(const PageEvent& event);
     void boxClosed(int boxId);
