@@ -112,9 +112,12 @@ export const stories = {
     for (const id of order) {
       if (await page.$(`[data-box="${id}"]`)) await closeBox(page, id);
     }
-    await waitFor(page, () => document.querySelectorAll('[data-box]').length === 0, undefined, 20000).catch(() => {});
-    // New warnings may have come meanwhile from ticks that started before the price was back.
-    for (const box of await boxes(page)) await closeBox(page, box.id);
+    // New boxes may have come meanwhile: warnings of ticks that began before the price was back,
+    // life events.
+    for (let round = 0; round < 10 && (await boxCount(page)) > 0; ++round) {
+      for (const box of await boxes(page)) await closeBox(page, box.id).catch(() => {});
+      await sleep(100);
+    }
     const day = await dayOf(page);
     await waitForDay(page, day + 2);
   },
