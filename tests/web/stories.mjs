@@ -34,6 +34,15 @@ export const stories = {
     equal(size.join('x'), '635x411', 'client area');
     const edit = await page.$eval(controlSel('MainForm', 'Edit7'), (el) => [el.offsetLeft, el.offsetTop, el.offsetWidth, el.offsetHeight]);
     equal(edit.join(','), `80,${69 + 24 * 7},60,21`, 'Edit7 at its place');
+    // The picture's hint, after the mouse has rested on it for half a second.
+    const picture = await page.$(controlSel('MainForm', 'Image1'));
+    const box = await picture.boundingBox();
+    await page.mouse.move(box.x + 100, box.y + 100);
+    await page.mouse.move(box.x + 102, box.y + 101);
+    await sleep(200);
+    expect(await page.$eval('.hint', (el) => el.hidden), 'no hint yet');
+    await waitFor(page, () => !document.querySelector('.hint').hidden, undefined, 2000);
+    equal(await page.$eval('.hint', (el) => el.textContent), 'No co ?  :-P', 'the hint');
     await waitForDay(page, 2, 8000);
     equal(await text(page, 'MainForm', 'lKasa'), '1004', 'lKasa after the first tick');
     equal(page.errors.length, 0, `page errors ${page.errors}`);

@@ -221,7 +221,6 @@
         element.draggable = false;
         if (c.lazy) element.dataset.src = c.picture;
         else element.src = c.picture;
-        if (c.hint) element.title = c.hint;
         break;
       case 'memo':
         element = document.createElement('textarea');
@@ -257,7 +256,34 @@
     if (c.enabled === false) setEnabled(element, false);
     if (c.visible === false) element.hidden = true;
     if (c.cursor) element.style.cursor = c.cursor;
+    if (c.hint) addHint(element, c.hint);
     return element;
+  }
+
+  // A hint shows after the mouse has rested on its control for the application's hint delay.
+  const hintDelayMs = 500;
+  const hintBox = document.createElement('div');
+  hintBox.className = 'hint';
+  hintBox.hidden = true;
+  document.body.append(hintBox);
+
+  function addHint(element, text) {
+    let timer = 0;
+    let at = [0, 0];
+    const hide = () => { clearTimeout(timer); hintBox.hidden = true; };
+    element.addEventListener('mousemove', (e) => {
+      at = [e.clientX, e.clientY];
+      if (!hintBox.hidden) return;
+      clearTimeout(timer);
+      timer = setTimeout(() => {
+        hintBox.textContent = text;
+        hintBox.style.left = `${at[0] + window.scrollX + 2}px`;
+        hintBox.style.top = `${at[1] + window.scrollY + 20}px`;
+        hintBox.hidden = false;
+      }, hintDelayMs);
+    });
+    element.addEventListener('mouseleave', hide);
+    element.addEventListener('mousedown', hide);
   }
 
   function makeMenu(win, menus) {
