@@ -2,6 +2,7 @@
 // and under a time limit. Prints PASS/FAIL per story and exits 1 when any failed.
 //   node tests/web/run.mjs [SITE_DIR] [STORY NAME...]
 import { mkdirSync } from 'node:fs';
+import { cpus } from 'node:os';
 import { resolve } from 'node:path';
 import { serve } from '../../scripts/serve-web.mjs';
 import { launch } from './harness.mjs';
@@ -11,7 +12,8 @@ const [siteDir = 'build-web/site', ...only] = process.argv.slice(2);
 const screenshots = resolve(siteDir, '..', 'screenshots');
 mkdirSync(screenshots, { recursive: true });
 const storyTimeoutMs = Number(process.env.STORY_TIMEOUT_MS || 150000);
-const parallel = Number(process.env.STORY_JOBS || 4);
+// A browser per story, a few at once: up to four, one for every two cores.
+const parallel = Number(process.env.STORY_JOBS || Math.max(1, Math.min(4, Math.floor(cpus().length / 2))));
 
 const site = await serve(siteDir);
 const names = Object.keys(stories).filter((name) => only.length === 0 || only.includes(name));
