@@ -18,7 +18,7 @@ Game::Game(Host& host, DrawSource& dice) : host_(host), dice_(dice)
 
 void Game::MainFormCreate()
 {
-    main.cash.put(1000);
+    main.cash.step(1000);  // from the zeroed 0: exactly 1000
     main.warnedAbove4 = 0;
     main.warnedAbove10 = 0;
     main.eventRoll = 0;

@@ -35,14 +35,12 @@ public:
     // the result stored back rounded to a float.
     void step(long double amount) { value_ = storeMoney(static_cast<long double>(value_) + amount); }
 
-    // Puts a value without a step: a creation handler's start value, or a test's set-up. Stored
-    // the way a step's result is.
-    void put(long double value) { value_ = storeMoney(value); }
-
     constexpr float value() const { return value_; }
     constexpr operator float() const { return value_; }
 
 private:
+    friend void setUpMoney(Money& money, long double value);
+
     float value_ = 0;
 };
 

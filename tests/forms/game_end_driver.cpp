@@ -7,6 +7,7 @@
 #include "application.h"
 #include "game.h"
 #include "messages.h"
+#include "money_set_up.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -34,9 +35,9 @@ int main(int argc, char** argv)
     const int exitCode = runGame(app, [win](kuflomat::Game& game) {
         game.main.day = 364;  // the next day tick is the verdict's
         if (win)
-            game.main.cash.put(5000);
+            kuflomat::setUpMoney(game.main.cash, 5000);
         else
-            game.przeciwnik.rivalCash.put(5000);
+            kuflomat::setUpMoney(game.przeciwnik.rivalCash, 5000);
     });
 
     const QString expected = QString::fromUtf8(win ? kuflomat::kGameWonText : kuflomat::kGameOverText);

@@ -3,6 +3,7 @@
 
 #include "assortment.h"
 #include "money.h"
+#include "money_set_up.h"
 #include "named_table.h"
 
 namespace scenario {
@@ -25,7 +26,7 @@ SettableValue integerOf(Part Game::*part, int Part::*field, std::int64_t min, st
 template <class Part>
 SettableValue moneyOf(Part Game::*part, kuflomat::Money Part::*field)
 {
-    return {ValueKind::Money, [part, field](Game& g, long double v) { ((g.*part).*field).put(v); }};
+    return {ValueKind::Money, [part, field](Game& g, long double v) { kuflomat::setUpMoney((g.*part).*field, v); }};
 }
 
 std::vector<Named<SettableValue>> buildSettable()

@@ -1,5 +1,6 @@
 // A money step: widen the stored float, add in extended precision, store back.
 #include "money.h"
+#include "money_set_up.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 float afterStep(float start, long double amount)
 {
     Money money;
-    money.put(start);
+    setUpMoney(money, start);
     money.step(amount);
     return money;
 }
@@ -50,10 +51,10 @@ TEST(MoneyStep, SaturatesInsteadOfBecomingInfinite)
 TEST(MoneyStep, PutStoresLikeAStep)
 {
     Money money;
-    money.put(990.0999755859375L + 1e-10L);  // not a float: rounded to the nearest
+    setUpMoney(money, 990.0999755859375L + 1e-10L);  // not a float: rounded to the nearest
     EXPECT_EQ(money, 990.0999755859375f);
-    money.put(1e40L);
+    setUpMoney(money, 1e40L);
     EXPECT_EQ(money, kMoneyLimit);
-    money.put(std::nanl(""));
+    setUpMoney(money, std::nanl(""));
     EXPECT_EQ(money, 0.0f);
 }
