@@ -5,6 +5,9 @@ set -eu
 command -v openbox >/dev/null 2>&1 || { echo "run-under-openbox.sh: openbox is missing (apt-get install openbox)" >&2; exit 1; }
 command -v xvfb-run >/dev/null 2>&1 || { echo "run-under-openbox.sh: xvfb-run is missing (apt-get install xvfb)" >&2; exit 1; }
 unset QT_QPA_PLATFORM
+# libxkbcommon-x11 reads the X server's keymap names with strndup past their ends, inside Qt's
+# start-up on a real X server: strict string checks would stop every run before the game starts.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 # A configuration of its own, so nothing of the user's changes what the test sees.
