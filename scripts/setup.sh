@@ -22,7 +22,7 @@ fuzz_packages=(clang libclang-rt-14-dev)
 deb_packages=(build-essential debhelper dpkg-dev fakeroot lintian)
 test_packages=(
   libgtest-dev
-  xvfb xauth openbox wmctrl xdotool x11-utils dbus-daemon dbus-bin
+  xvfb xauth openbox wmctrl xdotool x11-utils dbus-daemon dbus-bin libxcb1-dev pkg-config
   desktop-file-utils appstream man-db
   "${fuzz_packages[@]}" "${deb_packages[@]}"
 )

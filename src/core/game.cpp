@@ -58,26 +58,26 @@ void Game::ShowCash() { writeMoneyText(main.lKasa, main.cash, decimalSeparator_)
 
 int Game::Roll(int n) { return kuflomat::Roll(n, host_, dice_); }
 
-bool Game::somePriceAbove(long double threshold) const
+bool Game::somePriceAbove(double threshold) const
 {
     for (int field = 1; field <= kBeerCount; ++field)
-        if (main.prices.price(field) > threshold)
+        if (main.prices.priceAbove(field, threshold))
             return true;
     return false;
 }
 
-bool Game::somePriceBelow(long double threshold) const
+bool Game::somePriceBelow(double threshold) const
 {
     for (int field = 1; field <= kBeerCount; ++field)
-        if (main.prices.price(field) < threshold)
+        if (main.prices.priceBelow(field, threshold))
             return true;
     return false;
 }
 
-bool Game::everyPriceBelow(long double threshold) const
+bool Game::everyPriceBelow(double threshold) const
 {
     for (int field = 1; field <= kBeerCount; ++field) {
-        if (!main.prices.readable(field) || !(main.prices.price(field) < threshold))
+        if (!main.prices.readable(field) || !main.prices.priceBelow(field, threshold))
             return false;
     }
     return true;

@@ -93,10 +93,11 @@ private:
     // The scans of the price fields, Edit1 to Edit13, each stopping at the first field that decides
     // it. A field's price is read as a fresh conversion of its text would give it, so a text that
     // is no number raises the conversion failure when the scan reaches it.
-    bool somePriceAbove(long double threshold) const;
-    bool somePriceBelow(long double threshold) const;
+    // The thresholds are whole numbers.
+    bool somePriceAbove(double threshold) const;
+    bool somePriceBelow(double threshold) const;
     // Raises nothing: a field that is no number is not below the threshold.
-    bool everyPriceBelow(long double threshold) const;
+    bool everyPriceBelow(double threshold) const;
 
     Host& host_;
     DrawSource& dice_;

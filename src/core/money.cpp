@@ -100,34 +100,37 @@ void writeMoneyText(std::string& label, float value, std::string_view separator)
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
-    const std::string_view shown(digits, static_cast<std::size_t>(count));
+    // Laid out in place: at most a sign, 15 digits, three zeros, "0", the separator and "E-45".
+    label.resize(24 + separator.size());
+    char* out = label.data();
+    const auto put = [&out](const char* from, std::size_t n) { out = std::copy_n(from, n, out); };
+    const auto zeros = [&out](int n) { out = std::fill_n(out, n, '0'); };
     if (value < 0)
-        label += '-';
+        *out++ = '-';
     if (exponent >= -3 && exponent <= 15) {
         if (exponent <= 0) {
-            label += '0';
-            label += separator;
-            label.append(static_cast<std::size_t>(-exponent), '0');
-            label += shown;
+            *out++ = '0';
+            put(separator.data(), separator.size());
+            zeros(-exponent);
+            put(digits, count);
         } else if (count <= exponent) {
-            label += shown;
-            label.append(static_cast<std::size_t>(exponent - count), '0');
+            put(digits, count);
+            zeros(exponent - count);
         } else {
-            label += shown.substr(0, static_cast<std::size_t>(exponent));
-            label += separator;
-            label += shown.substr(static_cast<std::size_t>(exponent));
+            put(digits, exponent);
+            put(separator.data(), separator.size());
+            put(digits + exponent, count - exponent);
         }
     } else {
-        label += shown[0];
+        *out++ = digits[0];
         if (count > 1) {
-            label += separator;
-            label += shown.substr(1);
+            put(separator.data(), separator.size());
+            put(digits + 1, count - 1);
         }
-        label += 'E';
-        char power10[8];
-        const std::to_chars_result end = std::to_chars(power10, power10 + sizeof power10, exponent - 1);
-        label.append(power10, end.ptr);
+        *out++ = 'E';
+        out = std::to_chars(out, label.data() + label.size(), exponent - 1).ptr;
     }
+    label.resize(static_cast<std::size_t>(out - label.data()));
 }
 
 std::string moneyText(float value, std::string_view separator)

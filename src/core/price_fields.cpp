@@ -31,6 +31,9 @@ void PriceFields::convert(std::size_t index, const std::string& separator)
     const std::optional<long double> price = convertDecimal(texts_[index], separator);
     readable_[index] = price.has_value();
     prices_[index] = price.value_or(0);
+    nearest_[index] = static_cast<double>(prices_[index]);  // rounded to nearest, beyond the range to infinity
+    const long double lacking = prices_[index] - nearest_[index];
+    residual_[index] = static_cast<signed char>((lacking > 0) - (lacking < 0));
 }
 
 }  // namespace kuflomat

@@ -29,6 +29,25 @@ public:
         return prices_[field - 1];
     }
 
+    // price(field) > threshold and price(field) < threshold, for a threshold that a double holds
+    // exactly, raising the same failure. Decided on the double nearest to the price and the sign
+    // of what that double lacks: the scans make these comparisons 39 times a day, and so avoid the
+    // slow extended-precision loads.
+    bool priceAbove(int field, double threshold) const
+    {
+        if (!readable_[field - 1]) [[unlikely]]
+            raiseFailure(field);
+        const double nearest = nearest_[field - 1];
+        return nearest > threshold || (nearest == threshold && residual_[field - 1] > 0);
+    }
+    bool priceBelow(int field, double threshold) const
+    {
+        if (!readable_[field - 1]) [[unlikely]]
+            raiseFailure(field);
+        const double nearest = nearest_[field - 1];
+        return nearest < threshold || (nearest == threshold && residual_[field - 1] < 0);
+    }
+
 private:
     friend class Game;  // the only writer: the player's edits and the locale's separator
     void setText(int field, const std::string& text, const std::string& separator);
@@ -37,7 +56,12 @@ private:
     [[noreturn]] void raiseFailure(int field) const;
 
     std::array<std::string, kBeerCount> texts_;
-    std::array<long double, kBeerCount> prices_;  // meaningful where readable
+    // Meaningful where readable: the price; the double nearest to it (the double nearest to a
+    // price above a double threshold is never below it, and the other way round, so only a tie
+    // needs more); and the sign of price - nearest.
+    std::array<long double, kBeerCount> prices_;
+    std::array<double, kBeerCount> nearest_;
+    std::array<signed char, kBeerCount> residual_;
     std::array<bool, kBeerCount> readable_;
 };
 

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <functional>
 
@@ -47,6 +48,7 @@ TMainForm::TMainForm(kuflomat::Game& game) : game(game)
 
     createControls();
     createMenu();
+    createShortcuts();
 
     Timer1 = new toolkit::ReentrantTimer(kuflomat::kDayTickMs, [this] { this->game.Timer1Timer(); }, this);
     Timer2 = new toolkit::ReentrantTimer(kuflomat::kLifeEventStartMs, [this] { this->game.Timer2Timer(); }, this);
@@ -127,6 +129,15 @@ void TMainForm::createMenu()
                     connect(action, &QAction::triggered, this, onTrigger);
         }
     }
+}
+
+void TMainForm::createShortcuts()
+{
+    // The desktop's usual keys, shown nowhere, so every caption stays as designed: F1 opens the
+    // help as "Pomoc" does, Ctrl+Q ends the game as "Zakończ" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [] { HelpForm->showModal(); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, [this] { game.Zakocz1Click(); });
 }
 
 void TMainForm::refresh()

@@ -37,6 +37,7 @@ protected:
 private:
     void createControls();
     void createMenu();
+    void createShortcuts();
 
     kuflomat::Game& game;
 

@@ -242,6 +242,9 @@ int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     switch (hint) {
     case SH_GroupBox_TextLabelVerticalAlignment:
         return Qt::AlignVCenter;
+    case SH_MenuBar_AltKeyNavigation:
+        // Alt alone takes the keyboard to the menu bar: the menus have no underlined letters.
+        return 1;
     case SH_DialogButtonBox_ButtonsHaveIcons:
         // Classic buttons carry words only (and no icon theme is asked for one).
         return 0;

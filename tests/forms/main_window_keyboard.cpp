@@ -1,0 +1,231 @@
+// Every action of the game by the keyboard alone, the keys sent through the window system (so a
+// modal dialog blocks them as it blocks a player): F1 and Ctrl+Q, the menus from Alt, the buttons
+// by Tab and Space, the dialogs' controls, Escape and Enter to close.
+#include "main_window_fixture.h"
+
+#include "fonts.h"
+#include "message_box.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+namespace {
+
+void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+// Tabs through the main window until `target` has the focus; false if it never comes.
+bool tabTo(QWidget* target)
+{
+    for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
+        press(MainForm, Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+// Alt, then `rights` to the menu, Down to open it and `downs` more to the entry, then Enter.
+void chooseFromMenu(int rights, int downs)
+{
+    press(MainForm, Qt::Key_Alt);
+    for (int i = 0; i < rights; ++i)
+        press(MainForm, Qt::Key_Right);
+    press(MainForm, Qt::Key_Down);
+    QWidget* popup = QApplication::activePopupWidget();
+    QVERIFY2(popup, "no menu opened");
+    for (int i = 0; i < downs; ++i)
+        press(popup, Qt::Key_Down);
+    press(popup, Qt::Key_Return);
+}
+
+// Runs `inside` in the window that `open` shows (a modal dialog waits inside it); fails if none.
+void inWindow(const std::function<void()>& open, const std::function<void(QWidget*)>& inside)
+{
+    bool closedInside = false;
+    QWidget* opened = whileWindowOpen(
+        open, [] { return dialogs() + messageBoxes(); },
+        [&](QWidget* window) {
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            inside(window);
+            closedInside = !window->isVisible();
+        });
+    QVERIFY2(opened, "no window opened");
+    QVERIFY2(closedInside, qPrintable(opened->objectName() + QStringLiteral(" did not close by its key")));
+    // What a window manager does once a dialog has closed; the offscreen platform has none.
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { toolkit::installFontSubstitutions(); }
+    void init();
+    void cleanup() { windows.reset(); }
+    void f1OpensTheHelpAndEscapeClosesIt();
+    void ctrlQEndsTheGame();
+    void shortcutsChangeNoCaption();
+    void menusByAlt();
+    void pricesAndButtonsByTab();
+    void dialogControlsByKeys();
+    void messageBoxClosesByEnter();
+
+private:
+    std::unique_ptr<GameWindows> windows;
+};
+
+void KeyboardTest::init()
+{
+    windows = std::make_unique<GameWindows>();
+    // Nothing of the game may interrupt: its timers stand still.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QTimer* timer : window->findChildren<QTimer*>())
+            timer->stop();
+    MainForm->show();
+    MainForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+}
+
+void KeyboardTest::f1OpensTheHelpAndEscapeClosesIt()
+{
+    inWindow([] { press(MainForm, Qt::Key_F1); }, [](QWidget* window) {
+        QCOMPARE(window, HelpForm);
+        // The main window is blocked meanwhile: F1 there does nothing more.
+        press(MainForm, Qt::Key_F1);
+        press(window, Qt::Key_Escape);
+    });
+}
+
+void KeyboardTest::ctrlQEndsTheGame()
+{
+    press(MainForm, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(windows->host.endRequests, 1);
+}
+
+void KeyboardTest::shortcutsChangeNoCaption()
+{
+    for (QAction* action : MainForm->findChildren<QAction*>()) {
+        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
+        QVERIFY2(!action->text().contains(u'&'), qPrintable(action->text()));
+    }
+}
+
+void KeyboardTest::menusByAlt()
+{
+    // "Gra": Lokal, Reklama, (separator), Opcje, Zakończ.
+    inWindow([] { chooseFromMenu(0, 0); }, [](QWidget* window) {
+        QCOMPARE(window, LokalForm);
+        press(window, Qt::Key_Escape);
+    });
+    inWindow([] { chooseFromMenu(0, 1); }, [](QWidget* window) {
+        QCOMPARE(window, ReklamaForm);
+        press(window, Qt::Key_Escape);
+    });
+    inWindow([] { chooseFromMenu(0, 2); }, [](QWidget* window) {
+        QCOMPARE(window, OpcjeForm);
+        press(window, Qt::Key_Escape);
+    });
+    chooseFromMenu(0, 3);
+    QCOMPARE(windows->host.endRequests, 1);
+    // "Pomoc": Odwiedź w Internecie, (separator), Pomoc, Ebałt.
+    chooseFromMenu(1, 0);
+    QCOMPARE(windows->host.openedUrls.size(), std::size_t(1));
+    inWindow([] { chooseFromMenu(1, 1); }, [](QWidget* window) {
+        QCOMPARE(window, HelpForm);
+        press(window, Qt::Key_Return);  // OK is the default button
+    });
+    inWindow([] { chooseFromMenu(1, 2); }, [](QWidget* window) {
+        QCOMPARE(window, AboutForm);
+        press(window, Qt::Key_Return);
+    });
+}
+
+void KeyboardTest::pricesAndButtonsByTab()
+{
+    auto* edit1 = windows->control<QLineEdit>("Edit1");
+    QVERIFY(tabTo(edit1));
+    press(MainForm, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(MainForm->windowHandle(), '4');
+    QTest::keyClick(MainForm->windowHandle(), '5');
+    QCOMPARE(windows->game.main.prices[0], std::string("45"));
+
+    const std::pair<const char*, QWidget**> buttons[] = {
+        {"Button1", reinterpret_cast<QWidget**>(&ReklamaForm)},
+        {"Button2", reinterpret_cast<QWidget**>(&HelpForm)},
+        {"Button3", reinterpret_cast<QWidget**>(&PrzeciwnikForm)},
+        {"Button5", reinterpret_cast<QWidget**>(&LokalForm)},
+    };
+    for (const auto& [name, dialog] : buttons) {
+        auto* button = windows->control<QPushButton>(name);
+        QVERIFY2(tabTo(button), name);
+        inWindow([] { press(MainForm, Qt::Key_Space); }, [dialog = *dialog](QWidget* window) {
+            QCOMPARE(window, dialog);
+            press(window, Qt::Key_Escape);
+        });
+    }
+    // "Sztuczki" from day 50 on.
+    windows->game.main.tricksEnabled = true;
+    windows->mainWindow->refresh();
+    QVERIFY(tabTo(windows->control<QPushButton>("Button4")));
+    inWindow([] { press(MainForm, Qt::Key_Space); }, [](QWidget* window) {
+        QCOMPARE(window, TipsForm);
+        press(window, Qt::Key_Escape);
+    });
+}
+
+void KeyboardTest::dialogControlsByKeys()
+{
+    // Advertising: OK has the focus first; Tab to the first campaign, Space buys it; Tab on to the
+    // check box, Space checks it; Escape closes.
+    inWindow([] { ReklamaForm->showModal(); }, [this](QWidget* window) {
+        press(window, Qt::Key_Tab);
+        press(window, Qt::Key_Space);
+        for (int i = 0; i < 6; ++i)
+            press(window, Qt::Key_Tab);
+        press(window, Qt::Key_Space);
+        QCOMPARE(windows->game.main.fame.progress(), 25);
+        QVERIFY(windows->game.reklama.sellToMinors);
+        press(window, Qt::Key_Escape);
+    });
+    // Options: the track bar has the focus; Right moves it, Enter presses OK.
+    inWindow([] { OpcjeForm->showModal(); }, [](QWidget* window) {
+        press(window, Qt::Key_Right);
+        press(window, Qt::Key_Return);
+    });
+    QCOMPARE(windows->game.main.timer2Interval, 24000);
+    // Premises: "Rozbuduj" has the focus; Space expands; Tab, Tab, Tab to OK and Space closes.
+    inWindow([] { LokalForm->showModal(); }, [](QWidget* window) {
+        press(window, Qt::Key_Space);
+        for (int i = 0; i < 3; ++i)
+            press(window, Qt::Key_Tab);
+        press(window, Qt::Key_Space);
+    });
+    QCOMPARE(windows->game.lokal.stage, 2);
+    // Tricks: the first trick has the focus; Enter presses it, not OK.
+    inWindow([] { TipsForm->showModal(); }, [](QWidget* window) {
+        press(window, Qt::Key_Return);
+        QVERIFY(window->isVisible());
+        press(window, Qt::Key_Escape);
+    });
+    QCOMPARE(windows->game.przeciwnik.popularnosc_drabul.progress(), 5);
+}
+
+void KeyboardTest::messageBoxClosesByEnter()
+{
+    inWindow(
+        [] {
+            toolkit::showMessageBox(QStringLiteral("Policja!"), QStringLiteral("Kuflomat"),
+                                    toolkit::BoxIcon::Information);
+        },
+        [](QWidget* box) { press(box, Qt::Key_Return); });
+}
+
+QTEST_MAIN(KeyboardTest)
+
+#include "main_window_keyboard.moc"
