@@ -1,6 +1,6 @@
 # The two commands of the README, `make run` and `make test`, and the deeper checks. Each first
 # installs the Debian packages it needs (scripts/setup.sh SET) and builds what it runs.
-.PHONY: all setup run test fuzz test-sanitize bench deb
+.PHONY: all setup run test fuzz test-sanitize bench deb web run-web
 
 all: setup
 
@@ -29,6 +29,14 @@ test-sanitize:
 bench:
 	@bash scripts/setup.sh bench
 	@bash scripts/bench.sh
+
+# The browser edition: a static site in build-web/site/ (see "Playing in a browser" in README.md).
+web:
+	@bash scripts/web.sh
+
+# Builds the site and serves it on http://127.0.0.1:PORT/ (a free port, or PORT=...).
+run-web: web
+	@node scripts/serve-web.mjs build-web/site
 
 # The Debian binary package, built out of tree into build-deb/ (see README.md, Installing).
 deb:

@@ -44,9 +44,9 @@ else
 fi
 
 echo
-echo "== One game message box shown and closed (under xvfb-run -a)"
+echo "== One game message box, from its timer's firing to the box drawn (under xvfb-run -a)"
 QT_QPA_PLATFORM=xcb xvfb-run -a build-bench/bench_message_box --benchmark_min_time=0.5 2>/dev/null |
-  grep -E '^(Benchmark|-|[A-Z][A-Za-z]+ )'
+  grep -E '^(Benchmark|-|[A-Z][A-Za-z]+[ /])'
 
 echo
 echo "== Start-up and idle: the game against a bare Qt Widgets window, under xvfb-run -a"
@@ -86,3 +86,12 @@ if [ -x $build/kuflomat ]; then
 else
   echo "$build/kuflomat is not built: skipped"
 fi
+
+echo
+echo "== The browser edition (headless Chromium; build-web/, see bench/README.md)"
+bash scripts/web.sh >/dev/null 2>&1
+(cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
+timeout 600 node bench/web.mjs build-web/site build-web/site-empty
+echo "the core's handlers, ns per call (best of 7 rounds of 20 000), native against WebAssembly under node:"
+join <(./build-bench/bench_handlers_plain | sort) <(node build-web/bench-handlers.js | sort) |
+  awk '{ printf "  %-14s %9.1f %9.1f   %.1f x   (target <= 3 x)\n", $1, $2, $3, $3 / $2 }'

@@ -7,8 +7,10 @@
 #     test       every test (make test, make test-sanitize): also GoogleTest, Xvfb, a window
 #                manager, the validators, the fuzzers' clang, the packaging tools; builds all
 #     fuzz       the libFuzzer targets (make fuzz): run + clang; builds nothing here
-#     bench      the benchmarks (make bench): test + Google Benchmark, libxcb
+#     bench      the benchmarks (make bench): test + Google Benchmark
 #     deb        the Debian package (make deb): run + debhelper and lintian; builds nothing here
+#     web        the browser edition (make web, make run-web): emscripten, node, the font tools;
+#                builds nothing here (scripts/web.sh builds build-web/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 set_name=${1:-run}
@@ -26,7 +28,13 @@ test_packages=(
   desktop-file-utils appstream man-db
   "${fuzz_packages[@]}" "${deb_packages[@]}"
 )
-bench_packages=("${test_packages[@]}" libbenchmark-dev libxcb1-dev pkg-config)
+# The browser edition and its tests; make run needs none of these.
+web_packages=(
+  emscripten nodejs npm fonttools python3-brotli fonts-liberation2 fonts-paratype
+)
+web_test_packages=("${web_packages[@]}" chromium)
+test_packages+=("${web_test_packages[@]}")
+bench_packages=("${test_packages[@]}" libbenchmark-dev)
 
 case $set_name in
   run) packages=("${run_packages[@]}") ;;
@@ -34,12 +42,23 @@ case $set_name in
   fuzz) packages=("${run_packages[@]}" "${fuzz_packages[@]}") ;;
   bench) packages=("${run_packages[@]}" "${bench_packages[@]}") ;;
   deb) packages=("${run_packages[@]}" "${deb_packages[@]}") ;;
-  *) echo "setup.sh: unknown set '$set_name' (run, test, fuzz, bench, deb)" >&2; exit 2 ;;
+  web) packages=("${web_packages[@]}") ;;
+  *) echo "setup.sh: unknown set '$set_name' (run, test, fuzz, bench, deb, web)" >&2; exit 2 ;;
 esac
+
+# node and npm may come with a node installed from elsewhere, which conflicts with Debian's npm:
+# for these two the command is what counts.
+installed() {
+  case $1 in
+    nodejs) command -v node >/dev/null ;;
+    npm) command -v npm >/dev/null ;;
+    *) dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed' ;;
+  esac
+}
 
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
@@ -52,7 +71,7 @@ fi
 
 build_type=${BUILD_TYPE:-RelWithDebInfo}
 case $set_name in
-  deb | fuzz) ;;  # each builds in a tree of its own (build-deb/, build-fuzz/)
+  deb | fuzz | web) ;;  # each builds in a tree of its own (build-deb/, build-fuzz/, build-web/)
   run)
     # The game alone. A build/ configured with its tests keeps them (make test has their packages
     # installed); a fresh one is configured without them, which needs none of the test packages.

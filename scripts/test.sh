@@ -7,3 +7,5 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 # A few seconds of each fuzz target from its committed seeds.
 bash scripts/fuzz.sh --short
+# The browser edition: the scenario runner in WebAssembly and the stories in Chromium.
+bash scripts/test-web.sh

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace kuflomat {
 namespace {
@@ -15,7 +17,8 @@ int eighteenDigits(float magnitude, char (&digits)[18])
 {
     // Most money, from 64 zloty up, is m x 2^e with -17 <= e <= 40: m x 5^-e or m x 2^e is then
     // an exact integer below 2^64, and its digits are the value's.
-    const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+    std::uint32_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);  // std::bit_cast, which emscripten's library lacks
     const int biased = static_cast<int>(bits >> 23);
     const int twos = biased - 150;
     if (biased != 0 && twos >= -17 && twos <= 40) {
@@ -52,8 +55,14 @@ int eighteenDigits(float magnitude, char (&digits)[18])
 
     // Elsewhere the double's digits: a float widens to a double exactly.
     char buf[40];
+#if defined(__cpp_lib_to_chars)
     const std::to_chars_result written =
         std::to_chars(buf, buf + sizeof buf, static_cast<double>(magnitude), std::chars_format::scientific, 17);
+#else
+    // A library without the floating-point to_chars (emscripten's): printf's exact digits, the same text.
+    const int length = std::snprintf(buf, sizeof buf, "%.17e", static_cast<double>(magnitude));
+    const struct { const char* ptr; } written{buf + length};
+#endif
     // buf: "d.ddddddddddddddddde[+-]XX"
     digits[0] = buf[0];
     std::copy_n(buf + 2, 17, digits + 1);

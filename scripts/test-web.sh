@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The browser edition's tests: every scenario file (and the runner's own bad cases) through the
+# scenario runner built for WebAssembly, under node, compared with the native runner's output and
+# exit code; then the browser stories in Debian's Chromium, driven by puppeteer-core.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/web.sh >/dev/null
+
+native=build/kuflomat-scenario
+web=build-web/kuflomat-scenario.js
+failed=0
+compare() {
+  local native_out web_out native_rc=0 web_rc=0
+  native_out=$(timeout 60 "$native" "$@" 2>&1) || native_rc=$?
+  web_out=$(timeout 120 node "$web" "$@" 2>&1) || web_rc=$?
+  if [ "$native_out" != "$web_out" ] || [ "$native_rc" != "$web_rc" ]; then
+    echo "web scenario runner differs from the native one on: $*"
+    diff <(echo "$native_out"; echo "exit $native_rc") <(echo "$web_out"; echo "exit $web_rc") | head -20
+    failed=1
+  fi
+}
+compare tests/scenarios/*.txt
+for file in tests/scenario/bad/*.txt; do compare "$file"; done
+compare tests/scenarios/day_worked_example.txt tests/scenario/bad/no_such_file.txt
+if [ "$failed" = 0 ]; then
+  echo "web scenario runner: $(timeout 120 node "$web" tests/scenarios/*.txt | tail -1), output and exit codes as native"
+fi
+
+# The browser stories. npm ci installs the pinned puppeteer-core; no browser is ever downloaded.
+export PUPPETEER_SKIP_DOWNLOAD=1
+(cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
+timeout 600 node tests/web/run.mjs build-web/site || failed=1
+exit "$failed"

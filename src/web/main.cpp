@@ -1,0 +1,29 @@
+// The browser edition's start-up: the game, its host and windows, and the module's own event
+// loop, which runs until the end of the application.
+#include "event_loop.h"
+#include "page_bridge.h"
+#include "page_windows.h"
+#include "timers.h"
+#include "web_host.h"
+#include "window_layout.h"
+
+#include "chance.h"
+#include "game.h"
+
+int main()
+{
+    web::GameTimers timers(web::nowMs(), web::tempo());
+    web::PageWindows windows(timers);
+    web::EventLoop loop(windows, timers);
+    web::WebHost host(loop, windows);
+    kuflomat::SeededDraw dice;
+    kuflomat::Game game(host, dice);
+    game.setDecimalSeparator(web::decimalSeparator());
+    windows.attach(game, loop);
+
+    web::pageStart(web::windowLayoutJson());
+    windows.flush();
+    loop.runMain();
+    web::pageGameEnded();
+    return 0;
+}

@@ -1,0 +1,40 @@
+// The module's only contact with the page: the calls it makes into the page's script, and the one
+// place where it waits. The page never calls into the module; it only queues events.
+#pragma once
+
+#include <string>
+
+namespace web {
+
+// What the player did in the page, in the order it happened.
+enum class PageEventKind { None = 0, Click = 1, Text = 2, Check = 3, Slide = 4, Close = 5, BoxClosed = 6 };
+
+struct PageEvent {
+    PageEventKind kind = PageEventKind::None;
+    std::string window;  // the design's window name: "MainForm", "ReklamaForm", ...
+    std::string name;    // the control's design name; for BoxClosed the box's number
+    std::string value;   // the new text, "1"/"0" for a check box, the track bar's position
+};
+
+// Waits until the page has queued an event or `timeoutMs` has passed (0: only lets the page run).
+// The module's event loop calls this, and nothing else waits.
+void waitForPage(double timeoutMs);
+// Takes the oldest queued event; kind None when there is none.
+PageEvent takePageEvent();
+
+double nowMs();               // a monotonic clock in milliseconds
+double tempo();               // ?tempo=N divides every timer interval by N (tests only); 1 unless set
+std::string decimalSeparator();  // the browser locale's, read at start
+long long calendarSeconds();  // the calendar time in whole seconds
+
+void pageStart(const std::string& layoutJson);
+void pageShowState(const std::string& stateJson);
+void pageAddBox(int id, const std::string& text, const std::string& caption, int icon);
+void pageRemoveBox(int id);
+// 0: every window takes input as usual; else only the box with that number does.
+void pageLockInput(int boxId);
+void pageBeep();
+void pageOpenUrl(const std::string& url);
+void pageGameEnded();
+
+}  // namespace web

@@ -1,0 +1,47 @@
+// The eight windows as the module keeps them: which are shown, which take input (a dialog blocks
+// the main window and the other dialogs, never the boxes), what each control of theirs does in
+// the game, and the state they show, sent to the page before it draws.
+#pragma once
+
+#include "event_loop.h"
+
+#include <string>
+
+namespace kuflomat {
+class Game;
+}
+
+namespace web {
+
+class PageWindows final {
+public:
+    explicit PageWindows(GameTimers& timers) : timers_(timers) {}
+    void attach(kuflomat::Game& game, EventLoop& loop);
+
+    void pageEvent(const PageEvent& event);
+    void tick(TimerId timer);
+
+    // The game's state may have changed: its timer takes a changed interval at once, the page
+    // gets the rest before it next draws.
+    void stateChanged();
+    // Sends the state to the page if anything may have changed since the last time.
+    void flush();
+    // The main window closes: it is hidden, and its close handler makes the end request.
+    void closeMainWindow();
+
+private:
+    bool takesInput(const std::string& window) const;
+    void showDialog(const char* window);
+    void hideDialog();
+    void mainWindowEvent(const PageEvent& event);
+    void dialogEvent(const PageEvent& event);
+
+    GameTimers& timers_;
+    kuflomat::Game* game_ = nullptr;
+    EventLoop* loop_ = nullptr;
+    bool mainShown_ = true;
+    std::string dialog_;  // the dialog shown modally, if any
+    bool dirty_ = true;
+};
+
+}  // namespace web

@@ -1,0 +1,72 @@
+#include "timers.h"
+
+#include "constants.h"
+
+#include <limits>
+
+namespace web {
+
+GameTimers::GameTimers(double nowMs, double tempo) : tempo_(tempo > 0 ? tempo : 1)
+{
+    const std::array<int, kTimerCount> start = {kuflomat::kDayTickMs, kuflomat::kLifeEventStartMs,
+                                                kuflomat::kAttackTickMs, kuflomat::kRivalTickMs};
+    for (int i = 0; i < kTimerCount; ++i) {
+        timers_[i].intervalMs = start[i];
+        timers_[i].periodMs = start[i] / tempo_;
+        timers_[i].dueMs = nowMs + timers_[i].periodMs;
+    }
+}
+
+void GameTimers::setInterval(TimerId id, int intervalMs, double nowMs)
+{
+    Timer& timer = timers_[index(id)];
+    if (intervalMs == timer.intervalMs)
+        return;
+    timer.intervalMs = intervalMs;
+    timer.periodMs = intervalMs / tempo_;
+    timer.dueMs = intervalMs > 0 ? nowMs + timer.periodMs : std::numeric_limits<double>::infinity();
+}
+
+void GameTimers::markDue(double nowMs)
+{
+    for (Timer& timer : timers_) {
+        if (timer.dueMs > nowMs)
+            continue;
+        timer.pending = true;
+        // Keep the beat; after a long stall (a frozen tab) start afresh rather than catch up.
+        timer.dueMs += timer.periodMs;
+        if (timer.dueMs <= nowMs)
+            timer.dueMs = nowMs + timer.periodMs;
+    }
+}
+
+bool GameTimers::takePending(TimerId& id)
+{
+    for (int i = 0; i < kTimerCount; ++i) {
+        if (timers_[i].pending) {
+            timers_[i].pending = false;
+            id = static_cast<TimerId>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameTimers::anyPending() const
+{
+    for (const Timer& timer : timers_)
+        if (timer.pending)
+            return true;
+    return false;
+}
+
+double GameTimers::nextDeadline() const
+{
+    double next = std::numeric_limits<double>::infinity();
+    for (const Timer& timer : timers_)
+        if (!timer.pending && timer.dueMs < next)
+            next = timer.dueMs;
+    return next;
+}
+
+}  // namespace web

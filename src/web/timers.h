@@ -1,0 +1,44 @@
+// The game's four timers as deadlines kept by the module. A timer that falls due marks one tick
+// pending (at most one per timer); the event loop delivers it, and a tick that falls due while its
+// handler still waits in a box is delivered nested, by the box's loop.
+#pragma once
+
+#include <array>
+
+namespace web {
+
+enum class TimerId { MainTimer1, MainTimer2, MainTimer3, RivalTimer1 };
+inline constexpr int kTimerCount = 4;
+
+class GameTimers {
+public:
+    // All four start counting now. Intervals are divided by `tempo` (1 in play, more in tests).
+    GameTimers(double nowMs, double tempo);
+
+    // A changed interval restarts that timer's wait from now; the same one leaves it alone.
+    void setInterval(TimerId timer, int intervalMs, double nowMs);
+    int interval(TimerId timer) const { return timers_[index(timer)].intervalMs; }
+
+    // Marks every timer whose deadline has passed as pending.
+    void markDue(double nowMs);
+    // The first pending timer in the order Timer1, Timer2, Timer3, rival Timer1, its tick taken
+    // (the pending mark cleared before its handler runs); false when none is pending.
+    bool takePending(TimerId& timer);
+    bool anyPending() const;
+    // The earliest deadline of a timer that is not pending already.
+    double nextDeadline() const;
+
+private:
+    struct Timer {
+        int intervalMs = 0;
+        double periodMs = 0;  // intervalMs / tempo
+        double dueMs = 0;
+        bool pending = false;
+    };
+    static int index(TimerId timer) { return static_cast<int>(timer); }
+
+    double tempo_;
+    std::array<Timer, kTimerCount> timers_{};
+};
+
+}  // namespace web

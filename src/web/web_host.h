@@ -1,0 +1,30 @@
+// The game's door to the page: boxes run the module's own loop nested, sounds and the web address
+// go to the page, and every change of the game's state is shown there before the page draws.
+#pragma once
+
+#include "event_loop.h"
+#include "host.h"
+
+namespace web {
+
+class PageWindows;
+
+class WebHost : public kuflomat::Host {
+public:
+    WebHost(EventLoop& loop, PageWindows& windows) : loop_(loop), windows_(windows) {}
+
+    void showMessage(const std::string& text, const std::string& caption, kuflomat::Icon icon) override;
+    void beep() override;
+    void requestEnd() override;
+    void closeMainWindow() override;
+    void openUrl(const std::string& url) override;
+    std::int64_t clockSeconds() override;
+    void stateChanged() override;
+
+private:
+    EventLoop& loop_;
+    PageWindows& windows_;
+    int lastBoxId_ = 0;
+};
+
+}  // namespace web

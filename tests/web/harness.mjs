@@ -1,0 +1,134 @@
+// What the browser stories share: Debian's Chromium, headless, with a fresh profile for each
+// story, against the site served on 127.0.0.1, and a few helpers that read the page through its
+// data-window / data-name / data-box contract.
+import puppeteer from 'puppeteer-core';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+export const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+
+// Exactly these flags: none of puppeteer's defaults, which would stop the throttling of hidden
+// tabs that one story is about.
+function chromiumArgs(profile, lang) {
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, `--lang=${lang}`,
+    '--window-size=1280,900', '--mute-audio', '--hide-scrollbars'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+export async function launch({ lang = 'pl-PL' } = {}) {
+  const profile = mkdtempSync(join(tmpdir(), 'kuflomat-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: chromium, headless: false, ignoreDefaultArgs: true, pipe: true,
+    args: chromiumArgs(profile, lang), env: { ...process.env, LANGUAGE: lang.replace('-', '_') },
+    protocolTimeout: 120000,
+  });
+  browser.kuflomatLocale = lang;
+  return {
+    browser,
+    async close() {
+      await browser.close().catch(() => {});
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+export class StoryFailure extends Error {}
+
+export function expect(condition, message) {
+  if (!condition) throw new StoryFailure(message);
+}
+
+export function equal(found, wanted, what) {
+  if (found !== wanted) throw new StoryFailure(`${what}: wanted ${JSON.stringify(wanted)}, found ${JSON.stringify(found)}`);
+}
+
+export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// Opens the game in a new page and waits until the main window is drawn.
+export async function openGame(browser, siteUrl, query = '', locale = browser.kuflomatLocale) {
+  const page = await browser.newPage();
+  // The page reads its decimal separator from Intl, whose default locale follows this.
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setLocaleOverride', { locale });
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  page.on('console', (message) => { if (message.type() === 'error') page.errors.push(message.text()); });
+  await page.setViewport({ width: 1280, height: 900 });
+  await page.goto(siteUrl + query);
+  await page.waitForSelector('[data-window="MainForm"]:not([hidden])', { timeout: 15000 });
+  return page;
+}
+
+export const windowSel = (win) => `[data-window="${win}"]`;
+export const controlSel = (win, name) => `[data-window="${win}"] [data-name="${name}"]`;
+
+export function text(page, win, name) {
+  return page.$eval(controlSel(win, name), (el) => (el instanceof HTMLInputElement ? el.value : el.textContent));
+}
+
+export function shown(page, win) {
+  return page.$eval(windowSel(win), (el) => !el.hidden && el.offsetParent !== null);
+}
+
+export function boxes(page) {
+  return page.$$eval('[data-box]', (all) => all.map((box) => ({
+    id: Number(box.dataset.box),
+    text: box.querySelector('[data-text]').textContent,
+    caption: box.querySelector('[data-caption]').textContent,
+    icon: box.dataset.icon,
+  })));
+}
+
+// Replaces the whole text of a field as a player does: select it all, then type.
+export async function typeInto(page, win, name, value) {
+  const sel = controlSel(win, name);
+  await page.click(sel, { clickCount: 3 });
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  if (value === '') await page.keyboard.press('Backspace');
+  else await page.keyboard.type(value);
+}
+
+// Replaces the whole text at once, as a paste over a selection does: one change.
+export async function paste(page, win, name, value) {
+  await page.$eval(controlSel(win, name), (el, v) => {
+    el.focus();
+    el.select();
+    document.execCommand('insertText', false, v);
+  }, value);
+}
+
+export async function waitFor(page, fn, arg, timeout = 20000) {
+  await page.waitForFunction(fn, { timeout, polling: 20 }, arg);
+}
+
+export function dayOf(page) {
+  return text(page, 'MainForm', 'lDnie').then(Number);
+}
+
+export async function waitForDay(page, day, timeout = 20000) {
+  await waitFor(page, (d) => Number(document.querySelector('[data-window="MainForm"] [data-name="lDnie"]').textContent) >= d,
+    day, timeout);
+}
+
+// Closes a box through the mouse, as a player does: a click on its title bar brings it to the
+// front (newer boxes may cover its button), then one on its OK.
+export async function closeBox(page, id) {
+  const box = await page.$(`[data-box="${id}"]`);
+  const bar = await box.$eval('.titlebar', (el) => { const r = el.getBoundingClientRect(); return [r.left, r.top]; });
+  await page.mouse.click(bar[0] + 6, bar[1] + 6);
+  await page.click(`[data-box="${id}"] [data-name="OK"]`);
+}
+
+// Whether a mouse click at the middle of the element reaches it (not covered, not inert).
+export function reachable(page, selector) {
+  return page.$eval(selector, (el) => {
+    const r = el.getBoundingClientRect();
+    const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    return !!hit && (hit === el || el.contains(hit)) && !el.closest('[inert]');
+  });
+}

@@ -1,0 +1,379 @@
+// The browser stories: the game played in Chromium through the page's contract.
+import {
+  boxes, closeBox, controlSel, dayOf, equal, expect, openGame, paste, reachable, shown, sleep, text, typeInto, waitFor,
+  waitForDay, windowSel,
+} from './harness.mjs';
+
+const dialogs = ['ReklamaForm', 'OpcjeForm', 'AboutForm', 'HelpForm', 'PrzeciwnikForm', 'TipsForm', 'LokalForm'];
+const overFour = 'Pogięło Cię z tymi cenami :-)';
+
+async function boxCount(page) {
+  return page.$$eval('[data-box]', (all) => all.length);
+}
+
+export const stories = {
+  // The design values before the first day tick; every window exists, only the main one is shown.
+  async 'start state'({ browser, url }) {
+    const page = await openGame(browser, url);
+    equal(await text(page, 'MainForm', 'lKasa'), '1000 ', 'lKasa before the first tick');
+    equal(await text(page, 'MainForm', 'lDnie'), '1', 'lDnie');
+    equal(await text(page, 'MainForm', 'Label1'), 'Ilość kasy: ', 'Label1');
+    equal(await page.$eval(controlSel('MainForm', 'fame'), (el) => el.textContent.trim().slice(0, 3)), '20%', 'fame');
+    for (let i = 1; i <= 13; ++i) equal(await text(page, 'MainForm', `Edit${i}`), '2', `Edit${i}`);
+    expect(await page.$eval(controlSel('MainForm', 'Button4'), (el) => el.hasAttribute('disabled')), 'Button4 disabled');
+    expect(!(await page.$eval(controlSel('MainForm', 'Button1'), (el) => el.hasAttribute('disabled'))), 'Button1 enabled');
+    for (const name of ['Gra1', 'Lokal1', 'Reklama1', 'Opcje1', 'Zakocz1', 'Pomoc1', 'OdwiedwInternecie1', 'POMOC2', 'Ebat1'])
+      expect(await page.$(controlSel('MainForm', name)), `menu entry ${name}`);
+    expect(!(await page.$(controlSel('MainForm', 'Sztuczki1'))), 'no menu entry for the tricks');
+    for (const win of dialogs) {
+      expect(await page.$(windowSel(win)), `${win} exists`);
+      expect(!(await shown(page, win)), `${win} hidden`);
+    }
+    equal(await boxCount(page), 0, 'boxes at start');
+    const size = await page.$eval(`${windowSel('MainForm')} .client`, (el) => [el.offsetWidth, el.offsetHeight]);
+    equal(size.join('x'), '635x411', 'client area');
+    const edit = await page.$eval(controlSel('MainForm', 'Edit7'), (el) => [el.offsetLeft, el.offsetTop, el.offsetWidth, el.offsetHeight]);
+    equal(edit.join(','), `80,${69 + 24 * 7},60,21`, 'Edit7 at its place');
+    // The picture's hint, after the mouse has rested on it for half a second.
+    const picture = await page.$(controlSel('MainForm', 'Image1'));
+    const box = await picture.boundingBox();
+    await page.mouse.move(box.x + 100, box.y + 100);
+    await page.mouse.move(box.x + 102, box.y + 101);
+    await sleep(200);
+    expect(await page.$eval('.hint', (el) => el.hidden), 'no hint yet');
+    await waitFor(page, () => !document.querySelector('.hint').hidden, undefined, 2000);
+    equal(await page.$eval('.hint', (el) => el.textContent), 'No co ?  :-P', 'the hint');
+    await waitForDay(page, 2, 8000);
+    equal(await text(page, 'MainForm', 'lKasa'), '1004', 'lKasa after the first tick');
+    equal(page.errors.length, 0, `page errors ${page.errors}`);
+  },
+
+  // The worked example of a day: Edit1 lowered to 3; the tick books 21 x 27/13 x 0.1.
+  async 'a typed price and the next day\'s cash'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=2');
+    await typeInto(page, 'MainForm', 'Edit1', '3');
+    equal(await dayOf(page), 1, 'typed before the first tick');
+    await waitForDay(page, 2);
+    equal(await text(page, 'MainForm', 'lKasa'), '1004,36151123047', 'cash after the tick');
+    expect((await text(page, 'MainForm', 'fame')).startsWith('21%'), 'popularity 21');
+    // Under a Polish locale the separator is the comma: a point is rejected at once.
+    await typeInto(page, 'MainForm', 'Edit1', '1.5');
+    await waitFor(page, () => document.querySelectorAll('[data-box]').length >= 1);
+    const reports = await boxes(page);
+    equal(reports.at(-1).text, "'1.' is not a valid floating point value.", 'the report of the point');
+    equal(reports.at(-1).icon, 'stop', 'its icon');
+  },
+
+  // The warning waits while the player sets the price back: the days go on under the box, and
+  // the warning takes its popularity once it is closed.
+  async 'the over-4 warning while the day counter keeps moving'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=8');
+    await typeInto(page, 'MainForm', 'Edit2', '5');
+    await waitFor(page, (t) => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent === t), overFour);
+    const [first] = await boxes(page);
+    equal(first.caption, 'Kuflomat', 'caption');
+    equal(first.icon, 'info', 'icon');
+    await typeInto(page, 'MainForm', 'Edit2', '2');
+    for (const box of (await boxes(page)).slice(1)) await closeBox(page, box.id);  // nested ticks before the change
+    const day = await dayOf(page);
+    await waitForDay(page, day + 3);
+    expect((await boxes(page)).some((b) => b.id === first.id), 'the first warning is still open');
+    const rival = await page.$eval('[data-window="PrzeciwnikForm"] [data-name="lKasa_drabul"]', (el) => el.textContent);
+    expect(rival !== '0', 'the rival earns meanwhile');
+    const fame = parseInt(await text(page, 'MainForm', 'fame'), 10);
+    await closeBox(page, first.id);
+    await waitFor(page, (f) => parseInt(document.querySelector('[data-window="MainForm"] [data-name="fame"]').textContent, 10) === f - 3, fame);
+    const after = await dayOf(page);
+    await waitForDay(page, after + 2);
+    equal((await boxes(page)).filter((b) => b.text === overFour).length, 0, 'the warning is given once its box is closed');
+  },
+
+  // Boxes pile up; the oldest closed first vanishes at once, the rest stay, the game goes on.
+  async 'boxes piled and closed in any order'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=8');
+    await typeInto(page, 'MainForm', 'Edit1', '5');
+    await waitFor(page, () => document.querySelectorAll('[data-box]').length >= 4);
+    // The newest boxes lie on top of the older ones, cascading.
+    const tops = await page.$$eval('[data-box]', (all) => all.map((b) => [Number(b.style.zIndex), b.offsetLeft, b.offsetTop]));
+    expect(tops.every((t, i) => i === 0 || (t[0] > tops[i - 1][0] && t[1] > tops[i - 1][1] && t[2] > tops[i - 1][2])),
+      'newer boxes lie on top, a step down and right');
+    await typeInto(page, 'MainForm', 'Edit1', '2');  // no more warnings once these are closed
+    const pile = (await boxes(page)).map((b) => b.id);
+    const oldest = pile[0];
+    await closeBox(page, oldest);
+    expect(!(await page.$(`[data-box="${oldest}"]`)), 'the oldest box is gone at once');
+    for (const id of pile.slice(1)) expect(await page.$(`[data-box="${id}"]`), `box ${id} still open`);
+    // A click on its title bar brings an older box to the front, above the newer ones.
+    const second = pile[1];
+    const bar = await page.$eval(`[data-box="${second}"] .titlebar`, (el) => { const r = el.getBoundingClientRect(); return [r.left, r.top]; });
+    await page.mouse.click(bar[0] + 6, bar[1] + 6);
+    const front = await page.$$eval('[data-box]', (all, id) => {
+      const z = (b) => Number(b.style.zIndex);
+      const mine = all.find((b) => b.dataset.box === String(id));
+      return all.every((b) => b === mine || z(b) < z(mine));
+    }, second);
+    expect(front, 'the clicked box is in front');
+    await closeBox(page, second);
+    expect(!(await page.$(`[data-box="${second}"]`)), 'the second box closed before the newer ones');
+    // Close the rest middle first, then from the newest.
+    const rest = (await boxes(page)).map((b) => b.id);
+    const order = [rest[Math.floor(rest.length / 2)], ...rest.filter((id, i) => i !== Math.floor(rest.length / 2)).reverse()];
+    for (const id of order) {
+      if (await page.$(`[data-box="${id}"]`)) await closeBox(page, id);
+    }
+    // New boxes may have come meanwhile: warnings of ticks that began before the price was back,
+    // life events.
+    for (let round = 0; round < 10 && (await boxCount(page)) > 0; ++round) {
+      for (const box of await boxes(page)) await closeBox(page, box.id).catch(() => {});
+      await sleep(100);
+    }
+    const day = await dayOf(page);
+    await waitForDay(page, day + 2);
+  },
+
+  // A dialog blocks the main window and takes Escape; a box that opens over it still takes input.
+  async 'a dialog blocks the main window but not the boxes'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=4');
+    await typeInto(page, 'MainForm', 'Edit3', '5');  // a warning at the next tick
+    await page.click(controlSel('MainForm', 'Button1'));
+    await waitFor(page, () => !document.querySelector('[data-window="ReklamaForm"]').hidden);
+    expect(await page.$eval(windowSel('MainForm'), (el) => el.inert), 'the main window is blocked');
+    expect(!(await reachable(page, controlSel('MainForm', 'Edit1'))), 'a price field cannot be reached');
+    await page.keyboard.type('9');
+    equal(await text(page, 'MainForm', 'Edit1'), '2', 'typing goes nowhere near the main window');
+    // The box of the day tick opens over the dialog and closes with the mouse.
+    await waitFor(page, () => document.querySelectorAll('[data-box]').length >= 1);
+    const [box] = await boxes(page);
+    expect(await reachable(page, `[data-box="${box.id}"] [data-name="OK"]`), 'the box takes input');
+    await closeBox(page, box.id);
+    expect(await shown(page, 'ReklamaForm'), 'the dialog is still open');
+    // A purchase in the dialog acts at once.
+    await page.click(controlSel('ReklamaForm', 'Button3'));  // leaflets, 200 zł
+    await waitFor(page, () => document.querySelector('[data-window="MainForm"] [data-name="lKasa"]').textContent.startsWith('8'));
+    // Escape closes the dialog; the main window takes input again.
+    await page.focus(controlSel('ReklamaForm', 'CheckBox1') + ' input');
+    await page.keyboard.press('Escape');
+    await waitFor(page, () => document.querySelector('[data-window="ReklamaForm"]').hidden);
+    expect(!(await page.$eval(windowSel('MainForm'), (el) => el.inert)), 'the main window takes input again');
+    for (const b of await boxes(page)) await closeBox(page, b.id);
+    // Enter presses the options dialog's default button (OK).
+    await page.click(controlSel('MainForm', 'Gra1'));
+    await page.click(controlSel('MainForm', 'Opcje1'));
+    await waitFor(page, () => !document.querySelector('[data-window="OpcjeForm"]').hidden);
+    await page.keyboard.press('Enter');
+    await waitFor(page, () => document.querySelector('[data-window="OpcjeForm"]').hidden);
+  },
+
+  // Tab walks the design's tab order, in the main window and in a dialog.
+  async 'Tab follows the design\'s tab order'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=0.01');
+    const focused = () => page.evaluate(() => document.activeElement.closest('[data-name]')?.dataset.name);
+    await page.click(controlSel('MainForm', 'Edit12'));
+    const walk = [];
+    for (let i = 0; i < 6; ++i) {
+      await page.keyboard.press('Tab');
+      walk.push(await focused());
+    }
+    // Button4 ("Sztuczki") is disabled, so Tab passes it by.
+    equal(walk.join(' '), 'Edit13 Button1 Button2 Button3 Button5 Edit1', 'the main window\'s order');
+    await page.click(controlSel('MainForm', 'Gra1'));
+    await page.click(controlSel('MainForm', 'Opcje1'));
+    await waitFor(page, () => !document.querySelector('[data-window="OpcjeForm"]').hidden);
+    const dialogWalk = [await focused()];
+    for (let i = 0; i < 3; ++i) {
+      await page.keyboard.press('Tab');
+      dialogWalk.push(await focused());
+    }
+    equal(dialogWalk.join(' '), 'track Button1 CheckBox1 track', 'the options dialog\'s order, kept inside it');
+  },
+
+  // The web address opens in a new tab, cut off from the game's page; the game goes on.
+  async 'the web address opens in a new tab'({ browser, url }) {
+    const page = await browser.newPage();
+    // No network: the page's window.open is recorded instead of followed.
+    await page.evaluateOnNewDocument(() => {
+      window.opened = [];
+      window.open = (...args) => { window.opened.push(args); return null; };
+    });
+    await page.goto(`${url}?tempo=4`);
+    await page.waitForSelector('[data-window="MainForm"]:not([hidden])');
+    await page.click(controlSel('MainForm', 'Pomoc1'));
+    await page.click(controlSel('MainForm', 'OdwiedwInternecie1'));
+    await page.click(controlSel('MainForm', 'Pomoc1'));
+    await page.click(controlSel('MainForm', 'Ebat1'));
+    await waitFor(page, () => !document.querySelector('[data-window="AboutForm"]').hidden);
+    equal(await text(page, 'AboutForm', 'Label6'), 'https://kuflomat.example/', 'the address in the About box');
+    await page.click(controlSel('AboutForm', 'Label6'));
+    await waitFor(page, () => window.opened.length === 2);
+    equal(JSON.stringify(await page.evaluate(() => window.opened)),
+      JSON.stringify([['https://kuflomat.example/', '_blank', 'noopener'], ['https://kuflomat.example/', '_blank', 'noopener']]),
+      'window.open calls');
+    expect(await shown(page, 'AboutForm'), 'the About box stays open');
+    await waitForDay(page, 2);
+  },
+
+  // The tricks open on day 50 and not before.
+  async 'Sztuczki enabled on day 50'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=50');
+    // Read day and button together, from one state of the page.
+    const seen = await page.evaluate(() => new Promise((done) => {
+      const day = document.querySelector('[data-window="MainForm"] [data-name="lDnie"]');
+      const button = document.querySelector('[data-window="MainForm"] [data-name="Button4"]');
+      const record = [];
+      const observer = new MutationObserver(() => {
+        record.push([Number(day.textContent), button.hasAttribute('disabled')]);
+        if (Number(day.textContent) >= 51) { observer.disconnect(); done(record); }
+      });
+      observer.observe(day, { childList: true, characterData: true, subtree: true });
+    }));
+    for (const [day, disabled] of seen) equal(disabled, day < 50, `Button4 disabled on day ${day}`);
+    expect(seen.some(([day]) => day === 49) && seen.some(([day]) => day === 50), 'days 49 and 50 seen');
+    await page.click(controlSel('MainForm', 'Button4'));
+    await waitFor(page, () => !document.querySelector('[data-window="TipsForm"]').hidden);
+  },
+
+  // "Zakończ": the windows go away and the page offers a new game.
+  async 'the end of the game'({ browser, url }) {
+    const page = await openGame(browser, url);
+    await page.click(controlSel('MainForm', 'Gra1'));
+    await page.click(controlSel('MainForm', 'Zakocz1'));
+    await waitFor(page, () => !document.getElementById('ended').hidden);
+    expect(!(await shown(page, 'MainForm')), 'the main window is gone');
+    const link = await page.$('#ended a');
+    expect(link, 'a link to a new game');
+    await Promise.all([page.waitForNavigation(), link.click()]);
+    await page.waitForSelector('[data-window="MainForm"]:not([hidden])');
+    equal(await text(page, 'MainForm', 'lDnie'), '1', 'a new game');
+  },
+
+  // The loss: the box first, then the end once it is closed.
+  async 'the loss ends the game after its box'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=4');
+    // Two leaflets a day can't pay for the premises: cash -7000 after two expansions.
+    await page.click(controlSel('MainForm', 'Button5'));
+    await waitFor(page, () => !document.querySelector('[data-window="LokalForm"]').hidden);
+    await page.click(controlSel('LokalForm', 'Button1'));
+    await waitFor(page, () => !document.querySelector('[data-window="LokalForm"] [data-name="sklep2"]').hidden);
+    await page.click(controlSel('LokalForm', 'Button4'));
+    await waitFor(page, (t) => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent.startsWith(t)),
+      'Koniec gry.');
+    const loss = (await boxes(page)).find((b) => b.text.startsWith('Koniec gry.'));
+    equal(loss.caption, 'Kuflomat - Koniec gry', 'the loss caption');
+    expect(await shown(page, 'MainForm'), 'the game is on while the box is open');
+    await closeBox(page, loss.id);
+    await waitFor(page, () => !document.getElementById('ended').hidden);
+  },
+
+  // 500 boxes inside each other: each day tick waits in its warning while the next one opens.
+  async '500 nested boxes'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=400');
+    await typeInto(page, 'MainForm', 'Edit1', '5');
+    const started = Date.now();
+    await waitFor(page, () => document.querySelectorAll('[data-box]').length >= 500, undefined, 90000);
+    const filled = Date.now() - started;
+    expect(await page.$eval('#failed', (el) => el.hidden), 'the module still runs');
+    // At the nesting limit the ticks wait: the count of boxes stops growing, and only the newest
+    // box takes input.
+    let limit = await boxCount(page);
+    for (let grown = true; grown;) {
+      await sleep(1000);
+      const count = await boxCount(page);
+      grown = count !== limit;
+      limit = count;
+    }
+    expect(limit < 1000, `the nesting stops at a limit (${limit})`);
+    const ids = (await boxes(page)).map((b) => b.id);
+    expect(!(await reachable(page, `[data-box="${ids[0]}"] [data-name="OK"]`)), 'an older box waits at the limit');
+    expect(!(await reachable(page, controlSel('MainForm', 'Edit1'))), 'the main window waits at the limit');
+    expect(await reachable(page, `[data-box="${ids.at(-1)}"] [data-name="OK"]`), 'the newest box takes input');
+    // Closing the newest lets a waiting tick in: it opens the warning again, up to the limit.
+    await closeBox(page, ids.at(-1));
+    await waitFor(page, (n) => document.querySelectorAll('[data-box]').length === n, limit, 10000);
+    // Closing them all, newest first, lets every handler return. Each waiting day tick then goes
+    // on to count its day, so the days run past 365, and an end of the game (a verdict, or the
+    // debt) comes.
+    const closing = Date.now();
+    await page.evaluate(() => {
+      for (const box of [...document.querySelectorAll('[data-box]')].reverse()) box.querySelector('[data-name="OK"]').click();
+    });
+    await waitFor(page, () => !document.getElementById('desktop').inert, undefined, 30000);
+    const closed = Date.now() - closing;
+    await paste(page, 'MainForm', 'Edit1', '2');
+    for (let round = 0; round < 100 && (await page.$eval('#ended', (el) => el.hidden)); ++round) {
+      await page.evaluate(() => { for (const box of document.querySelectorAll('[data-box]')) box.querySelector('[data-name="OK"]').click(); });
+      await sleep(200);
+    }
+    expect(!(await page.$eval('#ended', (el) => el.hidden)), 'the game has ended');
+    expect(await page.$eval('#failed', (el) => el.hidden), 'the module survived');
+    console.log(`    500 boxes in ${filled} ms, ${limit} at the limit; all closed in ${closed} ms`);
+  },
+
+  // A hidden tab keeps the game's time: the worker's timer is not throttled.
+  async 'a hidden tab keeps time'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=40');  // a day every 100 ms
+    const other = await browser.newPage();
+    await other.goto('about:blank');
+    await other.bringToFront();
+    await waitFor(page, () => document.visibilityState === 'hidden', undefined, 5000);
+    const before = await dayOf(page);
+    const started = Date.now();
+    await sleep(4000);
+    const days = (await dayOf(page)) - before;
+    const expected = (Date.now() - started) / 100;
+    equal(await page.evaluate(() => document.visibilityState), 'hidden', 'the tab was hidden throughout');
+    // Throttled to a timer a second, the tab would manage about 4.
+    expect(days >= expected * 0.7, `${days} days passed in a hidden tab, ${expected.toFixed(0)} due`);
+  },
+
+  // Bad input: the same reports as on the desktop, and the game goes on.
+  async 'bad input handled as on the desktop'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=4');
+    // The box of the first keystroke takes the focus, as on the desktop; the player clicks back.
+    await typeInto(page, 'MainForm', 'Edit1', 'a');
+    await waitFor(page, () => document.querySelectorAll('[data-box]').length >= 1);
+    await page.click(controlSel('MainForm', 'Edit1'));
+    await page.keyboard.press('End');
+    await page.keyboard.type('b');
+    await waitFor(page, () => document.querySelectorAll('[data-box][data-icon="stop"]').length >= 2);
+    const reports = (await boxes(page)).filter((b) => b.icon === 'stop');
+    equal(reports.map((b) => b.text).join('|'), "'a' is not a valid floating point value.|'ab' is not a valid floating point value.",
+      'one report per change');
+    // The day tick warns about the field and goes on.
+    await waitFor(page, () => [...document.querySelectorAll('[data-box]')].some((b) => b.dataset.icon === 'warning'));
+    const warning = (await boxes(page)).find((b) => b.icon === 'warning');
+    equal(warning.text, 'W tym polu można wpisywać tylko liczby i przecinek!!!', 'the warning of the day tick');
+    for (const box of await boxes(page)) await closeBox(page, box.id);
+    await typeInto(page, 'MainForm', 'Edit1', '2');
+    for (const box of await boxes(page)) await closeBox(page, box.id);
+    const day = await dayOf(page);
+    await waitForDay(page, day + 2);
+    // Huge numbers, a lone separator and emptiness.
+    await typeInto(page, 'MainForm', 'Edit1', '');
+    await waitFor(page, () => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent === "'' is not a valid floating point value."));
+    for (const box of await boxes(page)) await closeBox(page, box.id);
+    await paste(page, 'MainForm', 'Edit1', '1e99999');
+    await waitFor(page, () => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent === "'1e99999' is not a valid floating point value."));
+    expect(await page.$eval('#failed', (el) => el.hidden), 'the module still runs');
+  },
+
+  // Under an English locale prices take a decimal point.
+  async 'the locale\'s decimal separator'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=2');
+    await typeInto(page, 'MainForm', 'Edit3', '1.5');
+    await waitForDay(page, 2);
+    equal(await text(page, 'MainForm', 'lKasa'), '1004.31536865234', 'cash with a decimal point');
+  },
+
+  // The picture of the page with a box over a dialog, for a person to look at.
+  async 'screenshot with a box and a dialog'({ browser, url, screenshots }) {
+    const page = await openGame(browser, url, '?tempo=4');
+    await typeInto(page, 'MainForm', 'Edit2', '5');
+    await page.click(controlSel('MainForm', 'Button1'));
+    await waitFor(page, () => document.querySelectorAll('[data-box]').length >= 1);
+    await page.mouse.move(5, 5);
+    await page.screenshot({ path: `${screenshots}/box-and-dialog.png` });
+  },
+};
+
+// Stories that need another locale than Polish.
+export const locales = { 'the locale\'s decimal separator': 'en-US' };
