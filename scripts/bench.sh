@@ -3,13 +3,14 @@
 #   core handlers      Google Benchmark, one day tick, one life event, one price change
 #   whole game         $build/kuflomat-scenario replaying 365 days in virtual time (process time)
 #   start-up           the game against a bare Qt window under xvfb-run: time to the mapped main
-#                      window (median, interleaved), peak RSS, CPU over an idle spell
-# BENCH_RUNS (7) start-ups of each, BENCH_IDLE_SECONDS (30) of idle, REPLAY_RUNS (21) replays;
+#                      window and CPU until then (median of interleaved pairs), peak RSS, CPU over
+#                      an idle spell; with a session bus (one is started when there is none)
+# BENCH_RUNS (31) start-ups of each, BENCH_IDLE_SECONDS (30) of idle, REPLAY_RUNS (21) replays;
 # BUILD_DIR (build) holds the game and the runner.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${BENCH_RUNS:-7}
+runs=${BENCH_RUNS:-31}
 idle=${BENCH_IDLE_SECONDS:-30}
 replays=${REPLAY_RUNS:-21}
 build=${BUILD_DIR:-build}
@@ -50,6 +51,12 @@ QT_QPA_PLATFORM=xcb xvfb-run -a build-bench/bench_message_box --benchmark_min_ti
 echo
 echo "== Start-up and idle: the game against a bare Qt Widgets window, under xvfb-run -a"
 if [ -x $build/kuflomat ]; then
+  # Without a session bus every Qt program starts one of its own, which would swamp what is measured.
+  if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-daemon >/dev/null; then
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    export DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
+    trap 'kill $(echo "$bus" | sed -n 2p) 2>/dev/null' EXIT
+  fi
   log=$(mktemp)
   xvfb-run -a -s "-screen 0 1280x1024x24" bench/startup.sh \
     build-bench/map_timer build-bench/bare_window $build/kuflomat "$runs" "$idle" >"$log"
@@ -68,12 +75,12 @@ if [ -x $build/kuflomat ]; then
   row() { printf '%-40s %12s %12s %8s   %s\n' "$@"; }
   row "" "bare window" "kuflomat" "ratio" "target"
   row "start-up to mapped window, ms" "$start_bare" "$start_game" "$(ratio "$start_game" "$start_bare")" "game <= 1.15 x bare"
-  row "  CPU used until mapped, ms" "$startcpu_bare" "$startcpu_game" "$(ratio "$startcpu_game" "$startcpu_bare")" ""
+  row "  CPU used until mapped, ms" "$startcpu_bare" "$startcpu_game" "$(ratio "$startcpu_game" "$startcpu_bare")" "game <= 1.15 x bare"
   row "peak RSS, MiB" "$rss_bare" "$rss_game" "" "game <= 38 MB"
-  row "CPU idle, first ${quiet} s, %" "$quiet_bare" "$quiet_game" "" "game <= 0.05 %"
+  row "CPU idle, first ${quiet} s, %" "$quiet_bare" "$quiet_game" "$(ratio "$quiet_game" "$quiet_bare")" "game <= 1.5 x bare"
   row "CPU over ${idle} s with the first life event, %" "$cpu_bare" "$cpu_game" "" ""
   row "  (utime+stime over ${idle} s, 10 ms ticks)" "$ticks_bare" "$ticks_game" "" ""
-  echo "start-up: median of $runs runs each, interleaved; raw lines:"
+  echo "start-up: median of $runs interleaved pairs; raw lines:"
   sed 's/^/  /' "$log"
   rm -f "$log"
 else

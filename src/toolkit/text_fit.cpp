@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <map>
 
 namespace toolkit {
 
@@ -34,27 +36,53 @@ int faceStretch(QWidget* widget, int natural, const std::function<int()>& measur
 }
 
 // Stretches `widget`'s text by `ratio` of its natural width: of the stretches near it, the one
-// whose width comes closest to `target` (never above it when `notWider`), as widths move in whole
-// pixels.
+// whose width comes closest to `target` (never above it when `notWider`; of equal widths the
+// smallest stretch), as widths move in whole pixels.
+// Every stretch measured is a font engine of its own (about a millisecond), so the search walks
+// from the estimate towards the target instead of measuring each one: a wider stretch never gives
+// a narrower text, so once the walk has passed the target, the stretches beyond come no closer.
 void stretchBy(QWidget* widget, double ratio, int natural, int target, bool notWider,
                const std::function<int()>& measure)
 {
     const int estimate = static_cast<int>(std::lround(faceStretch(widget, natural, measure) * ratio));
-    int best = 0;
-    int bestError = -1;
-    for (int stretch = std::max(estimate - 3, 1); stretch <= estimate + 3; ++stretch) {
-        const int width = widthAt(widget, stretch, measure);
-        if (notWider && width > target)
-            continue;
-        const int error = std::abs(width - target);
-        if (bestError < 0 || error < bestError) {
-            best = stretch;
-            bestError = error;
-        }
-    }
-    widthAt(widget, bestError < 0 ? std::max(estimate - 3, 1) : best, measure);
-}
+    const int low = std::max(estimate - 3, 1);
+    const int high = estimate + 3;
+    std::map<int, int> widths;
+    const auto width = [&](int stretch) {
+        const auto known = widths.find(stretch);
+        return known != widths.end() ? known->second : widths[stretch] = widthAt(widget, stretch, measure);
+    };
 
+    if (high < low) {  // no stretch near the estimate
+        widthAt(widget, low, measure);
+        return;
+    }
+
+    // The widest stretch of the window that is not wider than the target (or none), and the next.
+    int notAbove = std::clamp(estimate, low, high);
+    if (width(notAbove) <= target) {
+        while (notAbove < high && width(notAbove + 1) <= target)
+            ++notAbove;
+    } else {
+        while (notAbove >= low && width(notAbove) > target)
+            --notAbove;
+    }
+    const bool hasNotAbove = notAbove >= low;
+    const bool hasAbove = notAbove < high;
+
+    int best = low;  // when no stretch fits under the target
+    if (hasNotAbove) {
+        best = notAbove;
+        if (!notWider && hasAbove && width(notAbove + 1) - target < target - width(notAbove))
+            best = notAbove + 1;
+    } else if (!notWider && hasAbove) {
+        best = low;
+    }
+    // Of the stretches giving the same width, the smallest.
+    while (best > low && width(best - 1) == width(best))
+        --best;
+    widthAt(widget, best, measure);
+}
 }  // namespace
 
 void fitLabelWidth(QLabel* label, int designWidth)

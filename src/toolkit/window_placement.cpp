@@ -64,12 +64,15 @@ void placeCentred(QWidget* window)
 // message box's size (it lays itself out as it is shown), were only guessed. Waits for the frame
 // to stand still, so as not to race the window manager's own placing; lets go once the frame is
 // centred, or after three seconds (a display without a window manager frames nothing), so that
-// the player can move the window afterwards.
+// the player can move the window afterwards. A window still unframed after half a second most
+// likely has no window manager: it is looked at less often, since every look wakes the program.
 class Centring : public QObject {
 public:
     static constexpr const char* kName = "toolkit-centring";
     static constexpr int kPollMs = 20;
-    static constexpr int kPolls = 150;
+    static constexpr int kQuickUnframedPolls = 25;
+    static constexpr int kPatientPollMs = 250;
+    static constexpr int kGiveUpMs = 3000;
 
     explicit Centring(QWidget* window) : QObject(window), window_(window)
     {
@@ -86,6 +89,7 @@ protected:
             return false;
         if (event->type() == QEvent::Show) {
             placeCentred(window_);
+            shownFor_.start();
             poll_.start();
         } else if (event->type() == QEvent::Resize && window_->isVisible()) {
             placeCentred(window_);
@@ -98,10 +102,14 @@ protected:
 private:
     void check()
     {
-        if (++polls_ > kPolls) {
+        if (shownFor_.elapsed() > kGiveUpMs) {
             deleteLater();
             return;
         }
+        if (!framed(window_) && ++unframedPolls_ == kQuickUnframedPolls)
+            poll_.setInterval(kPatientPollMs);
+        else if (framed(window_) && poll_.interval() != kPollMs)
+            poll_.setInterval(kPollMs);
         const QRect frame = window_->frameGeometry();
         steady_ = framed(window_) && frame == lastSeen_ ? steady_ + 1 : 0;
         lastSeen_ = frame;
@@ -119,7 +127,8 @@ private:
     QTimer poll_;
     QRect lastSeen_;
     int steady_ = 0;
-    int polls_ = 0;
+    QElapsedTimer shownFor_;
+    int unframedPolls_ = 0;
 };
 
 class MinimiseGuard : public QObject {
