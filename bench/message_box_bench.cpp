@@ -1,41 +1,126 @@
-// What one game message costs: a box of the toolkit shown and closed at once, against a plain
-// Qt box without an icon. Runs on the offscreen platform unless told otherwise.
+// What one game message costs: from its timer's firing to the box drawn on the screen, as the
+// game's timers show their boxes; the process's first box apart, since it looks the icon up in
+// the icon theme. Against it, a plain Qt box without an icon, shown and closed at once. Runs on
+// the offscreen platform unless told otherwise (scripts/bench.sh runs it under xvfb-run -a).
+#include "application.h"
 #include "message_box.h"
+#include "timer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 namespace {
 
-void closeTheBoxOnceShown()
+double nowMs(clockid_t clock)
 {
-    QTimer::singleShot(0, [] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
-                box->button(QMessageBox::Ok)->click();
-    });
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-void ToolkitBox(benchmark::State& state)
-{
-    for (auto _ : state) {
-        closeTheBoxOnceShown();
-        toolkit::showMessageBox("Twój kumpel oddał ci stary dług - 500 zł", "Kuflomat", toolkit::BoxIcon::Information);
+struct Moment {
+    double wall = 0;
+    double cpu = 0;  // the whole process: the GUI thread and the platform's reader thread
+    static Moment now() { return {nowMs(CLOCK_MONOTONIC), nowMs(CLOCK_PROCESS_CPUTIME_ID)}; }
+};
+
+// Notes when the first box is painted; once that paint (and its flush to the screen) is over,
+// takes the time and presses OK.
+class DrawnBox : public QObject {
+public:
+    DrawnBox() { qApp->installEventFilter(this); }
+    ~DrawnBox() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted)
+            if (auto* box = qobject_cast<QMessageBox*>(object)) {
+                painted = true;
+                QTimer::singleShot(0, box, [this, box] {
+                    drawn = Moment::now();
+                    box->button(QMessageBox::Ok)->click();
+                });
+            }
+        return false;
     }
-}
-BENCHMARK(ToolkitBox)->Unit(benchmark::kMillisecond);
 
-// The same box without the icon, whose lookup in the icon theme is most of the cost.
+    bool painted = false;
+    Moment drawn;
+};
+
+// One tick of a game timer whose handler shows a box; the time from the timer's firing to the
+// box drawn.
+Moment oneBoxFromItsTimer()
+{
+    DrawnBox watch;
+    Moment fired;
+    QEventLoop wait;
+    toolkit::ReentrantTimer* timer = nullptr;
+    toolkit::ReentrantTimer day(1, [&] {
+        timer->setInterval(0);  // one tick only
+        toolkit::showMessageBox("Twój kumpel oddał ci stary dług - 500 zł", "Kuflomat",
+                                toolkit::BoxIcon::Information);
+        wait.quit();
+    });
+    timer = &day;
+    // The timer's own clock, which falls due first; its tick is then posted to the handler.
+    auto* clock = day.findChild<QTimer*>();
+    QObject::connect(clock, &QTimer::timeout, [&] {
+        if (fired.wall == 0)
+            fired = Moment::now();
+    });
+    wait.exec();
+    return {watch.drawn.wall - fired.wall, watch.drawn.cpu - fired.cpu};
+}
+
+void report(benchmark::State& state, double cpuMs, double wallMs, int boxes)
+{
+    state.counters["cpu_ms"] = benchmark::Counter(cpuMs / boxes);
+    state.counters["wall_ms"] = benchmark::Counter(wallMs / boxes);
+}
+
+// The process's first box: the icon is looked up in the icon theme. Runs once, first.
+void FirstBoxFromTimer(benchmark::State& state)
+{
+    double cpu = 0, wall = 0;
+    for (auto _ : state) {
+        const Moment took = oneBoxFromItsTimer();
+        state.SetIterationTime(took.wall / 1e3);
+        cpu += took.cpu;
+        wall += took.wall;
+    }
+    report(state, cpu, wall, static_cast<int>(state.iterations()));
+}
+BENCHMARK(FirstBoxFromTimer)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BoxFromTimer(benchmark::State& state)
+{
+    double cpu = 0, wall = 0;
+    for (auto _ : state) {
+        const Moment took = oneBoxFromItsTimer();
+        state.SetIterationTime(took.wall / 1e3);
+        cpu += took.cpu;
+        wall += took.wall;
+    }
+    report(state, cpu, wall, static_cast<int>(state.iterations()));
+}
+BENCHMARK(BoxFromTimer)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A plain Qt box without an icon, shown and closed at once: what any box costs.
 void PlainBoxWithoutIcon(benchmark::State& state)
 {
     for (auto _ : state) {
         QMessageBox box(QMessageBox::NoIcon, "Kuflomat", "Twój kumpel oddał ci stary dług - 500 zł", QMessageBox::Ok);
         box.setWindowModality(Qt::NonModal);
-        closeTheBoxOnceShown();
+        QTimer::singleShot(0, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
         box.exec();
     }
 }
@@ -47,7 +132,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    toolkit::Application app(argc, argv);  // as the game runs its boxes
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

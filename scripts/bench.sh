@@ -44,9 +44,9 @@ else
 fi
 
 echo
-echo "== One game message box shown and closed (under xvfb-run -a)"
+echo "== One game message box, from its timer's firing to the box drawn (under xvfb-run -a)"
 QT_QPA_PLATFORM=xcb xvfb-run -a build-bench/bench_message_box --benchmark_min_time=0.5 2>/dev/null |
-  grep -E '^(Benchmark|-|[A-Z][A-Za-z]+ )'
+  grep -E '^(Benchmark|-|[A-Z][A-Za-z]+[ /])'
 
 echo
 echo "== Start-up and idle: the game against a bare Qt Widgets window, under xvfb-run -a"

@@ -7,7 +7,7 @@
 #     test       every test (make test, make test-sanitize): also GoogleTest, Xvfb, a window
 #                manager, the validators, the fuzzers' clang, the packaging tools; builds all
 #     fuzz       the libFuzzer targets (make fuzz): run + clang; builds nothing here
-#     bench      the benchmarks (make bench): test + Google Benchmark, libxcb
+#     bench      the benchmarks (make bench): test + Google Benchmark
 #     deb        the Debian package (make deb): run + debhelper and lintian; builds nothing here
 #     web        the browser edition (make web, make run-web): emscripten, node, the font tools;
 #                builds nothing here (scripts/web.sh builds build-web/)
@@ -34,7 +34,7 @@ web_packages=(
 )
 web_test_packages=("${web_packages[@]}" chromium)
 test_packages+=("${web_test_packages[@]}")
-bench_packages=("${test_packages[@]}" libbenchmark-dev libxcb1-dev pkg-config)
+bench_packages=("${test_packages[@]}" libbenchmark-dev)
 
 case $set_name in
   run) packages=("${run_packages[@]}") ;;

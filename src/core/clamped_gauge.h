@@ -1,4 +1,4 @@
-// A popularity gauge's value: an integer that stores every assignment clamped to its range.
+// A popularity gauge's value: an integer that stores every assignment clamped to 0..100.
 #pragma once
 
 #include <algorithm>
@@ -7,17 +7,16 @@ namespace kuflomat {
 
 class ClampedGauge {
 public:
-    explicit constexpr ClampedGauge(int progress, int minValue = 0, int maxValue = 100)
-        : min_(minValue), max_(maxValue), progress_(std::clamp(progress, minValue, maxValue)) {}
+    explicit constexpr ClampedGauge(int progress) : progress_(std::clamp(progress, kMin, kMax)) {}
 
     constexpr int progress() const { return progress_; }
-    constexpr void setProgress(int value) { progress_ = std::clamp(value, min_, max_); }
+    constexpr void setProgress(int value) { progress_ = std::clamp(value, kMin, kMax); }
     // Every change of popularity: read the current value, add a signed delta, assign the sum.
     constexpr void add(int delta) { setProgress(progress_ + delta); }
 
 private:
-    int min_;
-    int max_;
+    static constexpr int kMin = 0;
+    static constexpr int kMax = 100;
     int progress_;
 };
 

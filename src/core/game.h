@@ -35,8 +35,7 @@ public:
     void Timer1Timer();                 // the day tick
     void Timer2Timer();                 // a life event, then a police check
     void Timer3Timer();                 // an attack on the shop
-    void EditChange(int field);         // Edit1Change..Edit13Change, field 1..13
-    void setPriceText(int field, const std::string& text);  // the player's edit, then its change handler
+    void setPriceText(int field, const std::string& text);  // the player types into field 1..13
     void Zakocz1Click();                // "Zakończ"
     void OdwiedwInternecie1Click();     // "Odwiedź w Internecie"
     void FormClose();                   // the main window is closing
@@ -69,6 +68,9 @@ private:
     // The default exception report for what escapes a handler: a stop box captioned with the
     // application's title.
     void reportException(const std::string& message);
+
+    // Edit1Change..Edit13Change, all alike; run by setPriceText.
+    void EditChange();
 
     // --- The rules, which only the handlers call.
     void ShowCash();

@@ -16,7 +16,6 @@ public:
 
     // The text of Edit(index + 1).
     const std::string& operator[](std::size_t index) const { return texts_[index]; }
-    const std::string& at(std::size_t index) const { return texts_.at(index); }
 
     // Whether the text of field 1..13 reads as a number.
     bool readable(int field) const { return readable_[field - 1]; }

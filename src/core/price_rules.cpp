@@ -13,12 +13,11 @@ constexpr long double kOneThirteenth = 1.0L / 13;
 void Game::setPriceText(int field, const std::string& text)
 {
     main.prices.setText(field, text, decimalSeparator_);
-    EditChange(field);
+    EditChange();
 }
 
-void Game::EditChange(int /*field*/)
+void Game::EditChange()
 {
-    // Edit1Change .. Edit13Change are all alike.
     handlerEntry([&] {
         RearmCheapBonus();
         RearmBargainBonus();

@@ -1,6 +1,7 @@
 #include "message_box.h"
 
 #include "classic_box.h"
+#include "classic_style.h"
 
 #include <QEventLoop>
 #include <QMessageBox>
@@ -65,6 +66,9 @@ void resumeBelowBoxLimit(QObject* context, std::function<void()> resume) {
 
 void showMessageBox(const QString& text, const QString& caption, BoxIcon icon) {
     const CountedBox counted;
+    // Before the box asks the style for its icon: else the first box would look it up in the
+    // desktop's icon theme, only to have it replaced by the bundled one.
+    useClassicLook();
     // No parent: the box belongs to no window, and no window waits for it.
     QPointer<QMessageBox> box = new QMessageBox(qtIcon(icon), caption, text, QMessageBox::Ok, nullptr);
     dressClassicBox(box);

@@ -121,7 +121,7 @@ std::vector<Named<ReadableValue>> buildReadable()
     };
     for (int field = 1; field <= kuflomat::kBeerCount; ++field)
         table.push_back({"Edit" + std::to_string(field), kMain,
-                         {ValueKind::Text, [field](const Session& s) { return s.game.main.prices.at(field - 1); }}});
+                         {ValueKind::Text, [field](const Session& s) { return s.game.main.prices[field - 1]; }}});
     return table;
 }
 
