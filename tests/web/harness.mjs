@@ -118,10 +118,14 @@ export async function waitForDay(page, day, timeout = 20000) {
 // Closes a box through the mouse, as a player does: a click on its title bar brings it to the
 // front (newer boxes may cover its button), then one on its OK.
 export async function closeBox(page, id) {
-  const box = await page.$(`[data-box="${id}"]`);
-  const bar = await box.$eval('.titlebar', (el) => { const r = el.getBoundingClientRect(); return [r.left, r.top]; });
-  await page.mouse.click(bar[0] + 6, bar[1] + 6);
-  await page.click(`[data-box="${id}"] [data-name="OK"]`);
+  // A box that opens meanwhile may land on top: then bring it to the front again.
+  for (let attempt = 0; attempt < 5; ++attempt) {
+    const box = await page.$(`[data-box="${id}"]`);
+    if (!box) return;
+    const bar = await box.$eval('.titlebar', (el) => { const r = el.getBoundingClientRect(); return [r.left, r.top]; });
+    await page.mouse.click(bar[0] + 6, bar[1] + 6);
+    await page.click(`[data-box="${id}"] [data-name="OK"]`);
+  }
 }
 
 // Whether a mouse click at the middle of the element reaches it (not covered, not inert).
