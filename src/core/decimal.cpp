@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <locale.h>
 #include <optional>
@@ -18,6 +19,53 @@ locale_t cLocale()
 {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
     return locale;
+}
+
+// Exact powers of ten: 10^19 = 2^19 x 5^19, and 5^19 < 2^64 fits the significand of either
+// extended format (x87's 64 bits, WebAssembly's 113).
+constexpr long double kPowersOfTen[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L, 1e10L,
+    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+constexpr int kFastDigits = 19;  // below 10^19 < 2^64: the digits fit an exact integer
+
+// The common price, "  -12,5 " with at most 19 digits and no exponent: M / 10^k of two exact
+// extended values is one correctly rounded division, the very value that the C library's
+// correctly rounded conversion gives. Returns false where the text needs the full path.
+bool convertPlain(const std::string& text, const std::string& separator, std::optional<long double>& result)
+{
+    const std::size_t end = text.size();
+    std::size_t i = 0;
+    while (i < end && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    for (; i < end && isDigit(text[i]); ++i, ++digits)
+        mantissa = mantissa * 10 + static_cast<unsigned>(text[i] - '0');
+    bool hasSeparator = false;
+    if (!separator.empty() && text.compare(i, separator.size(), separator) == 0) {
+        hasSeparator = true;
+        i += separator.size();
+        for (; i < end && isDigit(text[i]); ++i, ++digits, ++fractionDigits)
+            mantissa = mantissa * 10 + static_cast<unsigned>(text[i] - '0');
+    }
+    if (digits > kFastDigits || (i < end && (text[i] == 'E' || text[i] == 'e')))
+        return false;  // wrapped or scaled: the full path decides
+    if (digits == 0 && !hasSeparator) {
+        result = std::nullopt;
+        return true;
+    }
+    while (i < end && text[i] == ' ')
+        ++i;
+    if (i != end) {
+        result = std::nullopt;
+        return true;
+    }
+    const long double value = static_cast<long double>(mantissa) / kPowersOfTen[fractionDigits];
+    result = negative ? -value : value;
+    return true;
 }
 
 }  // namespace
@@ -36,6 +84,9 @@ long double textToFloat(const std::string& text, const std::string& separator)
 
 std::optional<long double> convertDecimal(const std::string& text, const std::string& separator)
 {
+    if (std::optional<long double> plain; convertPlain(text, separator, plain))
+        return plain;
+
     const std::size_t end = text.size();
     std::size_t i = 0;
     while (i < end && text[i] == ' ')

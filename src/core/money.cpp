@@ -1,6 +1,7 @@
 #include "money.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -10,6 +11,58 @@
 
 namespace kuflomat {
 namespace {
+
+#if defined(__SIZEOF_INT128__)
+__extension__ typedef unsigned __int128 Wide;  // a GNU extension of g++ and clang alike
+
+// 5^0 .. 5^44: m x 5^44 < 2^24 x 2^103 still fits 128 bits.
+constexpr int kMaxFives = 44;
+constexpr auto kPowersOfFive = [] {
+    std::array<Wide, kMaxFives + 1> powers{};
+    powers[0] = 1;
+    for (int i = 1; i <= kMaxFives; ++i)
+        powers[i] = powers[i - 1] * 5;
+    return powers;
+}();
+
+// Money below 64 zloty and above about 10^-27, m x 2^e with e < -17: the first 18 digits are
+// round(value x 10^s) for s = 18 - E, and value x 10^s = m x 5^s x 2^(e + s) with e + s < 0, an
+// exact 128-bit integer shifted right: its rounding is decided by the bits shifted out. Returns
+// false where the value is beyond this range.
+bool eighteenSmallDigits(std::uint32_t m, int twos, int binaryExponent, char (&digits)[18], int& exponent)
+{
+    constexpr std::uint64_t kLow = 100'000'000'000'000'000;   // 10^17
+    constexpr std::uint64_t kHigh = 1'000'000'000'000'000'000;  // 10^18
+    // value in [2^p, 2^(p+1)): floor(log10 value) is floor(p x log10 2) or one more.
+    int tens = ((binaryExponent * 78913) >> 18) + 1;  // floor(p x log10 2) for |p| < 1650
+    for (int attempt = 0; attempt < 2; ++attempt, ++tens) {
+        const int fives = 18 - tens;
+        const int dropped = -(twos + fives);
+        if (fives < 0 || fives > kMaxFives || dropped <= 0 || dropped >= 128)
+            return false;
+        const Wide scaled = static_cast<Wide>(m) * kPowersOfFive[static_cast<std::size_t>(fives)];
+        std::uint64_t kept = static_cast<std::uint64_t>(scaled >> dropped);
+        if (kept >= kHigh)
+            continue;  // the estimate was one short
+        if (kept < kLow)
+            return false;  // not expected: leave it to the general path
+        const Wide rest = scaled & ((static_cast<Wide>(1) << dropped) - 1);
+        const Wide half = static_cast<Wide>(1) << (dropped - 1);
+        if (rest > half || (rest == half && (kept & 1) != 0))
+            ++kept;
+        if (kept == kHigh) {  // a carry to 10^18: 0.1 x 10^(tens + 1)
+            std::fill_n(digits, 18, '0');
+            digits[0] = '1';
+            exponent = tens + 1;
+            return true;
+        }
+        std::to_chars(digits, digits + 18, kept);
+        exponent = tens;
+        return true;
+    }
+    return false;
+}
+#endif
 
 // The first 18 significant digits of a positive finite float's exact value, rounded to nearest
 // (ties to even); returns the decimal exponent E of 0.d1d2... x 10^E.
@@ -52,6 +105,14 @@ int eighteenDigits(float magnitude, char (&digits)[18])
         std::fill(digits + count, digits + 18, '0');
         return exponent;
     }
+
+#if defined(__SIZEOF_INT128__)
+    if (biased != 0 && twos < -17) {
+        int exponent = 0;
+        if (eighteenSmallDigits((bits & 0x7fffffu) | 0x800000u, twos, biased - 127, digits, exponent))
+            return exponent;
+    }
+#endif
 
     // Elsewhere the double's digits: a float widens to a double exactly.
     char buf[40];

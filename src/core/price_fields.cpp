@@ -26,8 +26,24 @@ void PriceFields::reconvert(const std::string& separator)
         convert(i, separator);
 }
 
+void PriceFields::keepSum() const
+{
+    long double sum = 0;
+    firstUnreadable_ = 0;
+    for (std::size_t i = 0; i < prices_.size(); ++i) {
+        if (!readable_[i]) {
+            firstUnreadable_ = static_cast<int>(i) + 1;
+            break;
+        }
+        sum += prices_[i];
+    }
+    sum_ = sum;
+    sumKept_ = true;
+}
+
 void PriceFields::convert(std::size_t index, const std::string& separator)
 {
+    sumKept_ = false;
     const std::optional<long double> price = convertDecimal(texts_[index], separator);
     readable_[index] = price.has_value();
     prices_[index] = price.value_or(0);

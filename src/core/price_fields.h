@@ -28,6 +28,18 @@ public:
         return prices_[field - 1];
     }
 
+    // price(1) + price(2) + ... + price(13), added left to right in extended precision; raises the
+    // failure of the first field that is no number, as that sum would. Kept until a text or the
+    // separator changes: a day tick reads it every 4 s, a price changes far less often.
+    long double sum() const
+    {
+        if (!sumKept_) [[unlikely]]
+            keepSum();
+        if (firstUnreadable_ != 0) [[unlikely]]
+            raiseFailure(firstUnreadable_);
+        return sum_;
+    }
+
     // price(field) > threshold and price(field) < threshold, for a threshold that a double holds
     // exactly, raising the same failure. Decided on the double nearest to the price and the sign
     // of what that double lacks: the scans make these comparisons 39 times a day, and so avoid the
@@ -53,6 +65,7 @@ private:
     void reconvert(const std::string& separator);
     void convert(std::size_t index, const std::string& separator);
     [[noreturn]] void raiseFailure(int field) const;
+    void keepSum() const;
 
     std::array<std::string, kBeerCount> texts_;
     // Meaningful where readable: the price; the double nearest to it (the double nearest to a
@@ -62,6 +75,10 @@ private:
     std::array<double, kBeerCount> nearest_;
     std::array<signed char, kBeerCount> residual_;
     std::array<bool, kBeerCount> readable_;
+    // The sum as sum() gives it, or the first field 1..13 that is no number (0: none).
+    mutable bool sumKept_ = false;
+    mutable int firstUnreadable_ = 0;
+    mutable long double sum_ = 0;
 };
 
 }  // namespace kuflomat

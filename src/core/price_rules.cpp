@@ -26,10 +26,8 @@ void Game::EditChange()
 
 void Game::EvaluatePrices()
 {
-    // 1. The sum, left to right, in extended precision.
-    long double sum = 0;
-    for (int field = 1; field <= kBeerCount; ++field)
-        sum += main.prices.price(field);
+    // 1. The sum, left to right, in extended precision (kept by the fields since their last change).
+    const long double sum = main.prices.sum();
     // 2. The mean, stored as a float twice over.
     main.avgPrice = storeMoney(sum);
     main.avgPrice = storeMoney(main.avgPrice * kOneThirteenth);
