@@ -58,31 +58,6 @@ void Game::ShowCash() { writeMoneyText(main.lKasa, main.cash, decimalSeparator_)
 
 int Game::Roll(int n) { return kuflomat::Roll(n, host_, dice_); }
 
-bool Game::somePriceAbove(double threshold) const
-{
-    for (int field = 1; field <= kBeerCount; ++field)
-        if (main.prices.priceAbove(field, threshold))
-            return true;
-    return false;
-}
-
-bool Game::somePriceBelow(double threshold) const
-{
-    for (int field = 1; field <= kBeerCount; ++field)
-        if (main.prices.priceBelow(field, threshold))
-            return true;
-    return false;
-}
-
-bool Game::everyPriceBelow(double threshold) const
-{
-    for (int field = 1; field <= kBeerCount; ++field) {
-        if (!main.prices.readable(field) || !main.prices.priceBelow(field, threshold))
-            return false;
-    }
-    return true;
-}
-
 void Game::Zakocz1Click()
 {
     handlerEntry([&] { host_.requestEnd(); });

@@ -106,6 +106,34 @@ private:
     std::string decimalSeparator_ = ".";
 };
 
+// The scans run inside every handler's guard; defined here so that they join the handler's own
+// code, where only a failure leaves it (in WebAssembly each call out of a guarded region that may
+// raise goes through the host's script and back).
+inline bool Game::somePriceAbove(double threshold) const
+{
+    for (int field = 1; field <= kBeerCount; ++field)
+        if (main.prices.priceAbove(field, threshold))
+            return true;
+    return false;
+}
+
+inline bool Game::somePriceBelow(double threshold) const
+{
+    for (int field = 1; field <= kBeerCount; ++field)
+        if (main.prices.priceBelow(field, threshold))
+            return true;
+    return false;
+}
+
+inline bool Game::everyPriceBelow(double threshold) const
+{
+    for (int field = 1; field <= kBeerCount; ++field) {
+        if (!main.prices.readable(field) || !main.prices.priceBelow(field, threshold))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace kuflomat
 
 #include "game_handler.h"
