@@ -14,13 +14,17 @@ inline constexpr float kMoneyLimit = 3.40282347e38f;
 // saturated at +-kMoneyLimit so that cash never becomes INF or NaN.
 inline float storeMoney(long double value)
 {
-    if (std::isnan(value))
+    // Judged on the rounded float, which is the same test: a value at or beyond the limit rounds
+    // to the limit or to infinity, one inside it to at most the limit, NaN to NaN. (Where long
+    // double is emulated, as in WebAssembly, each comparison of it is a call.)
+    const float stored = static_cast<float>(value);
+    if (std::isnan(stored))
         return 0.0f;
-    if (value >= kMoneyLimit)
+    if (stored >= kMoneyLimit)
         return kMoneyLimit;
-    if (value <= -kMoneyLimit)
+    if (stored <= -kMoneyLimit)
         return -kMoneyLimit;
-    return static_cast<float>(value);
+    return stored;
 }
 
 // An amount of zloty held as a 32-bit float, as the cash fields are. It reads as its float; the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using kuflomat::kMoneyLimit;
 using kuflomat::Money;
@@ -46,6 +47,28 @@ TEST(MoneyStep, SaturatesInsteadOfBecomingInfinite)
     EXPECT_FALSE(std::isinf(afterStep(3e38f, 3e38L)));
     // below the limit nothing changes: the step rounds as usual
     EXPECT_EQ(afterStep(1e38f, 1e38L), static_cast<float>(static_cast<long double>(1e38f) + 1e38L));
+}
+
+TEST(MoneyStep, SaturationIsDecidedAsOnTheExtendedValue)
+{
+    // What the store must give: the extended value compared with the limit, then rounded.
+    const auto reference = [](long double value) {
+        if (std::isnan(value))
+            return 0.0f;
+        if (value >= kMoneyLimit)
+            return kMoneyLimit;
+        if (value <= -kMoneyLimit)
+            return -kMoneyLimit;
+        return static_cast<float>(value);
+    };
+    const long double limit = kMoneyLimit;
+    const long double halfUlp = (static_cast<long double>(std::nextafter(kMoneyLimit, 0.0f)) - limit) / -2;
+    for (const long double value : {limit, std::nextafter(limit, 0.0L), std::nextafter(limit, 1e400L),
+             limit + halfUlp, limit + halfUlp - 1e20L, limit - halfUlp, 1e400L, 1e4000L,
+             std::numeric_limits<long double>::infinity(), std::nanl(""), 0.0L, -0.0L, 1e-50L}) {
+        EXPECT_EQ(kuflomat::storeMoney(value), reference(value)) << static_cast<double>(value);
+        EXPECT_EQ(kuflomat::storeMoney(-value), reference(-value)) << static_cast<double>(-value);
+    }
 }
 
 TEST(MoneyStep, PutStoresLikeAStep)
