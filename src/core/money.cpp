@@ -133,49 +133,12 @@ int eighteenDigits(float magnitude, char (&digits)[18])
     return power + 1;
 }
 
-}  // namespace
-
-void writeMoneyText(std::string& label, float value, std::string_view separator)
+// Writes the text of 0.d1d2...d(count) x 10^exponent from `out` on; returns its end.
+char* layOut(char* out, bool negative, const char* digits, int count, int exponent, std::string_view separator)
 {
-    label.clear();
-    if (std::isnan(value)) {
-        label = "NAN";
-        return;
-    }
-    if (std::isinf(value)) {
-        label = value < 0 ? "-INF" : "INF";
-        return;
-    }
-    if (value == 0) {
-        label = "0";
-        return;
-    }
-
-    char digits[18];
-    int exponent = eighteenDigits(std::fabs(value), digits);  // magnitude = 0.d1d2... x 10^exponent
-
-    // Then to 15: round half up on the 16th digit, carrying.
-    int count = 15;
-    if (digits[15] >= '5') {
-        int i = 14;
-        while (i >= 0 && digits[i] == '9')
-            digits[i--] = '0';
-        if (i >= 0) {
-            ++digits[i];
-        } else {
-            digits[0] = '1';  // every digit was a nine: 10^exponent
-            ++exponent;
-        }
-    }
-    while (count > 1 && digits[count - 1] == '0')
-        --count;
-
-    // Laid out in place: at most a sign, 15 digits, three zeros, "0", the separator and "E-45".
-    label.resize(24 + separator.size());
-    char* out = label.data();
     const auto put = [&out](const char* from, std::size_t n) { out = std::copy_n(from, n, out); };
     const auto zeros = [&out](int n) { out = std::fill_n(out, n, '0'); };
-    if (value < 0)
+    if (negative)
         *out++ = '-';
     if (exponent >= -3 && exponent <= 15) {
         if (exponent <= 0) {
@@ -198,9 +161,57 @@ void writeMoneyText(std::string& label, float value, std::string_view separator)
             put(digits + 1, count - 1);
         }
         *out++ = 'E';
-        out = std::to_chars(out, label.data() + label.size(), exponent - 1).ptr;
+        out = std::to_chars(out, out + 8, exponent - 1).ptr;
     }
-    label.resize(static_cast<std::size_t>(out - label.data()));
+    return out;
+}
+
+}  // namespace
+
+void writeMoneyText(std::string& label, float value, std::string_view separator)
+{
+    if (std::isnan(value)) {
+        label = "NAN";
+        return;
+    }
+    if (std::isinf(value)) {
+        label = value < 0 ? "-INF" : "INF";
+        return;
+    }
+    if (value == 0) {
+        label = "0";
+        return;
+    }
+
+    char digits[18] = {};
+    int exponent = eighteenDigits(std::fabs(value), digits);  // magnitude = 0.d1d2... x 10^exponent
+
+    // Then to 15: round half up on the 16th digit, carrying.
+    int count = 15;
+    if (digits[15] >= '5') {
+        int i = 14;
+        while (i >= 0 && digits[i] == '9')
+            digits[i--] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits[0] = '1';  // every digit was a nine: 10^exponent
+            ++exponent;
+        }
+    }
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+
+    // At most a sign, 15 digits, three zeros, "0", the separator and "E-45": laid out in a buffer
+    // and written at once, or for an unusually long separator in the label itself.
+    const std::size_t longest = 24 + separator.size();
+    char local[32];
+    if (longest <= sizeof local) {
+        label.assign(local, static_cast<std::size_t>(layOut(local, value < 0, digits, count, exponent, separator) - local));
+    } else {
+        label.resize(longest);
+        label.resize(static_cast<std::size_t>(layOut(label.data(), value < 0, digits, count, exponent, separator) - label.data()));
+    }
 }
 
 std::string moneyText(float value, std::string_view separator)

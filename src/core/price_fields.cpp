@@ -48,8 +48,12 @@ void PriceFields::convert(std::size_t index, const std::string& separator)
     readable_[index] = price.has_value();
     prices_[index] = price.value_or(0);
     nearest_[index] = static_cast<double>(prices_[index]);  // rounded to nearest, beyond the range to infinity
-    const long double lacking = prices_[index] - nearest_[index];
-    residual_[index] = static_cast<signed char>((lacking > 0) - (lacking < 0));
+    // The sign of price - nearest; most prices are doubles, and one comparison says so.
+    const long double nearest = nearest_[index];
+    if (prices_[index] == nearest)
+        residual_[index] = 0;
+    else
+        residual_[index] = prices_[index] > nearest ? 1 : -1;
 }
 
 }  // namespace kuflomat

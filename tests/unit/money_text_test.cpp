@@ -148,6 +148,7 @@ TEST(MoneyTextAsPrintfWroteIt, OnTheFuzzersSeeds)
         std::memcpy(&value, bytes.data(), sizeof value);
         expectAsPrintfWrote(value);
         EXPECT_EQ(moneyText(value, "\u066b"), printfMoneyText(value, "\u066b"));  // a two-byte separator
+        EXPECT_EQ(moneyText(value, " dec. sep. "), printfMoneyText(value, " dec. sep. "));  // laid out in the label
         ++seeds;
     }
     EXPECT_GE(seeds, 9);
