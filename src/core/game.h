@@ -109,7 +109,7 @@ private:
 // The scans run inside every handler's guard; defined here so that they join the handler's own
 // code, where only a failure leaves it (in WebAssembly each call out of a guarded region that may
 // raise goes through the host's script and back).
-inline bool Game::somePriceAbove(double threshold) const
+[[gnu::always_inline]] inline bool Game::somePriceAbove(double threshold) const
 {
     for (int field = 1; field <= kBeerCount; ++field)
         if (main.prices.priceAbove(field, threshold))
@@ -117,7 +117,7 @@ inline bool Game::somePriceAbove(double threshold) const
     return false;
 }
 
-inline bool Game::somePriceBelow(double threshold) const
+[[gnu::always_inline]] inline bool Game::somePriceBelow(double threshold) const
 {
     for (int field = 1; field <= kBeerCount; ++field)
         if (main.prices.priceBelow(field, threshold))
