@@ -463,8 +463,9 @@ export const stories = {
     // The tricks open on day 50.
     const late = await openGame(browser, url, '?tempo=50');
     await waitFor(late, () => !document.querySelector('[data-window="MainForm"] [data-name="Button4"]').hasAttribute('disabled'));
+    // The game's own boxes keep coming: out of the way first.
+    for (const box of await boxes(late)) await closeBox(late, box.id);
     await openDialog(late, 'TipsForm');
-    // The game's own boxes keep coming: out of the picture first.
     for (const box of await boxes(late)) await closeBox(late, box.id);
     await check(late, 'TipsForm');
     expect(faults.length === 0, `${faults.length} faults: ${faults.join('; ')}`);

@@ -481,30 +481,29 @@
   // from its designed width (no width, or a box drawn much wider than its text) keeps its own.
   const fitRange = [0.8, 1.25];
 
-  // Fits the texts of a window once, measured in one pass while it is shown, with its faces
-  // loaded; resolves when done. A window closed before its faces came is fitted when next shown.
+  // Fits each text of a window once, those shown measured in one pass with their faces loaded;
+  // resolves when done. A text hidden meanwhile (its window closed first) is fitted when next shown.
   function fitTexts(win) {
-    if (win.fitted) return win.fitted;
     const targets = win.design.controls
       .filter((c) => c.text && ((c.kind === 'label' && !c.wordWrap && c.width > 0) || c.kind === 'checkbox'))
       .map((c) => ({ design: c, element: win.controls.get(c.name) }))
-      .filter((t) => t.element && !t.element.hidden);
+      .filter(({ element }) => element && !element.fitted && !element.hidden);
+    if (!targets.length) return Promise.resolve();
+    for (const { element } of targets) element.fitted = true;
     const faces = new Set(targets.map(({ element }) => {
       const style = getComputedStyle(element);
       return `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
     }));
-    const loaded = [...faces].every((face) => document.fonts.check(face));
     const measure = () => {
-      if (win.element.hidden) { win.fitted = null; return; }
-      stretchTexts(targets);
+      const drawn = targets.filter(({ element }) => element.getClientRects().length > 0);
+      for (const { element } of targets) element.fitted = drawn.some((t) => t.element === element);
+      stretchTexts(drawn);
     };
-    if (loaded) {
+    if ([...faces].every((face) => document.fonts.check(face))) {
       measure();
-      win.fitted = Promise.resolve();
-    } else {
-      win.fitted = Promise.all([...faces].map((face) => document.fonts.load(face))).catch(() => {}).then(measure);
+      return Promise.resolve();
     }
-    return win.fitted;
+    return Promise.all([...faces].map((face) => document.fonts.load(face))).catch(() => {}).then(measure);
   }
 
   function stretchTexts(targets) {
@@ -512,7 +511,7 @@
     const shown = targets.map(({ design, element }) => {
       const text = element.text || element;
       const now = text.textContent;
-      text.textContent = design.text;
+      if (now !== design.text) text.textContent = design.text;
       return now;
     });
     const scales = targets.map(({ design, element }) => {
@@ -527,7 +526,7 @@
     });
     targets.forEach(({ element }, i) => {
       const text = element.text || element;
-      text.textContent = shown[i];
+      if (text.textContent !== shown[i]) text.textContent = shown[i];
       text.style.transform = scales[i] === 1 ? '' : `scaleX(${scales[i].toFixed(4)})`;
     });
   }
@@ -565,6 +564,7 @@
     if ('visible' in props && element.hidden === props.visible) {
       element.hidden = !props.visible;
       if (props.visible && element.dataset.src) { element.src = element.dataset.src; delete element.dataset.src; }
+      if (props.visible && !win.element.hidden) fitTexts(win);
     }
   }
 
