@@ -74,7 +74,15 @@ export const stories = {
     equal(first.caption, 'Kuflomat', 'caption');
     equal(first.icon, 'info', 'icon');
     await typeInto(page, 'MainForm', 'Edit2', '2');
-    for (const box of (await boxes(page)).slice(1)) await closeBox(page, box.id);  // nested ticks before the change
+    // Nested ticks that evaluated before the change opened warnings of their own; on a slow machine
+    // one may still open after the change was typed. Until they are closed, the first warning's
+    // handler cannot resume.
+    for (let round = 0; round < 20; ++round) {
+      const nested = (await boxes(page)).filter((b) => b.id !== first.id);
+      if (nested.length === 0 && round > 0) break;
+      for (const box of nested) await closeBox(page, box.id);
+      await sleep(150);
+    }
     const day = await dayOf(page);
     await waitForDay(page, day + 3);
     expect((await boxes(page)).some((b) => b.id === first.id), 'the first warning is still open');
@@ -95,7 +103,8 @@ export const stories = {
     await typeInto(page, 'MainForm', 'Edit1', '5');
     await waitFor(page, () => document.querySelectorAll('[data-box]').length >= 4);
     // The newest boxes lie on top of the older ones, cascading.
-    const tops = await page.$$eval('[data-box]', (all) => all.map((b) => [Number(b.style.zIndex), b.offsetLeft, b.offsetTop]));
+    // (The first four: the cascade starts again after a dozen, and a slow machine piles up more.)
+    const tops = await page.$$eval('[data-box]', (all) => all.slice(0, 4).map((b) => [Number(b.style.zIndex), b.offsetLeft, b.offsetTop]));
     expect(tops.every((t, i) => i === 0 || (t[0] > tops[i - 1][0] && t[1] > tops[i - 1][1] && t[2] > tops[i - 1][2])),
       'newer boxes lie on top, a step down and right');
     await typeInto(page, 'MainForm', 'Edit1', '2');  // no more warnings once these are closed
