@@ -35,6 +35,13 @@ int faceStretch(QWidget* widget, int natural, const std::function<int()>& measur
     return normal > 0 ? static_cast<int>(std::lround(100.0 * natural / normal)) : 100;
 }
 
+// The estimate of a stretch: the face's own stretch scaled by the ratio the text needs. Width
+// follows the stretch linearly, so this is nearly always the stretch chosen.
+int estimatedStretch(QWidget* widget, double ratio, int natural, const std::function<int()>& measure)
+{
+    return static_cast<int>(std::lround(faceStretch(widget, natural, measure) * ratio));
+}
+
 // Stretches `widget`'s text by `ratio` of its natural width: of the stretches near it, the one
 // whose width comes closest to `target` (never above it when `notWider`; of equal widths the
 // smallest stretch), as widths move in whole pixels.
@@ -44,7 +51,7 @@ int faceStretch(QWidget* widget, int natural, const std::function<int()>& measur
 void stretchBy(QWidget* widget, double ratio, int natural, int target, bool notWider,
                const std::function<int()>& measure)
 {
-    const int estimate = static_cast<int>(std::lround(faceStretch(widget, natural, measure) * ratio));
+    const int estimate = estimatedStretch(widget, ratio, natural, measure);
     const int low = std::max(estimate - 3, 1);
     const int high = estimate + 3;
     std::map<int, int> widths;
@@ -55,6 +62,13 @@ void stretchBy(QWidget* widget, double ratio, int natural, int target, bool notW
 
     if (high < low) {  // no stretch near the estimate
         widthAt(widget, low, measure);
+        return;
+    }
+
+    // The usual case, verified with one more measurement: the estimate gives the target exactly
+    // and the stretch below it falls short, so no smaller stretch gives the same width.
+    if (estimate >= low && width(estimate) == target && (estimate == low || width(estimate - 1) < target)) {
+        widthAt(widget, estimate, measure);
         return;
     }
 

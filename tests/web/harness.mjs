@@ -56,10 +56,29 @@ export async function openGame(browser, siteUrl, query = '', locale = browser.ku
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   page.on('console', (message) => { if (message.type() === 'error') page.errors.push(message.text()); });
+  // Keeps the window tables as the module hands them to the page, for layoutOf.
+  await page.evaluateOnNewDocument(() => {
+    let shown;
+    Object.defineProperty(window, 'kuflomatPage', {
+      configurable: true,
+      get: () => shown,
+      set: (value) => {
+        const start = value.start;
+        value.start = (json) => { window.kuflomatLayout = json; return start(json); };
+        shown = value;
+      },
+    });
+  });
   await page.setViewport({ width: 1280, height: 900 });
   await page.goto(siteUrl + query);
   await page.waitForSelector('[data-window="MainForm"]:not([hidden])', { timeout: 15000 });
   return page;
+}
+
+// The windows' designs (positions, sizes, texts, fonts) the page was started with, by name.
+export async function layoutOf(page) {
+  const layout = JSON.parse(await page.evaluate(() => window.kuflomatLayout));
+  return new Map(layout.windows.map((design) => [design.name, design]));
 }
 
 export const windowSel = (win) => `[data-window="${win}"]`;

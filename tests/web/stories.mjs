@@ -1,7 +1,7 @@
 // The browser stories: the game played in Chromium through the page's contract.
 import {
-  boxes, closeBox, controlSel, dayOf, equal, expect, openGame, paste, reachable, shown, sleep, text, typeInto, waitFor,
-  waitForDay, windowSel,
+  boxes, closeBox, controlSel, dayOf, equal, expect, layoutOf, openGame, paste, reachable, shown, sleep, text, typeInto,
+  waitFor, waitForDay, windowSel,
 } from './harness.mjs';
 
 const dialogs = ['ReklamaForm', 'OpcjeForm', 'AboutForm', 'HelpForm', 'PrzeciwnikForm', 'TipsForm', 'LokalForm'];
@@ -9,6 +9,82 @@ const overFour = 'Pogięło Cię z tymi cenami :-)';
 
 async function boxCount(page) {
   return page.$$eval('[data-box]', (all) => all.length);
+}
+
+// The controls of the page's menus and buttons that open each dialog.
+const openers = {
+  ReklamaForm: ['Button1'], OpcjeForm: ['Gra1', 'Opcje1'], AboutForm: ['Pomoc1', 'Ebat1'], HelpForm: ['Button2'],
+  PrzeciwnikForm: ['Button3'], LokalForm: ['Button5'], TipsForm: ['Button4'],
+};
+
+async function openDialog(page, win) {
+  for (const name of openers[win]) await page.click(controlSel('MainForm', name));
+  await waitFor(page, (w) => !document.querySelector(`[data-window="${w}"]`).hidden, win);
+  // Its faces loaded and the page's fitting drawn.
+  await page.evaluate(() => document.fonts.ready.then(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))));
+}
+
+// How every label and check box of a shown window sits against its design: the faults found, and
+// the labels left out because the game has changed their text.
+function textFitFaults(page, design) {
+  return page.evaluate((design) => {
+    const root = document.querySelector(`[data-window="${design.name}"]`);
+    const faults = [];
+    const changed = [];
+    const px = (v) => v.toFixed(1);
+    for (const c of design.controls) {
+      if ((c.kind !== 'label' && c.kind !== 'checkbox') || !c.text) continue;
+      const el = root.querySelector(`[data-name="${c.name}"]`);
+      const fault = (what) => faults.push(`${c.name} "${c.text}": ${what}`);
+      if (el.offsetLeft !== c.left || el.offsetTop !== c.top) fault(`at ${el.offsetLeft},${el.offsetTop}, designed ${c.left},${c.top}`);
+      // The text as drawn, stretch included: from after a check box's box to the end.
+      const range = document.createRange();
+      range.selectNodeContents(el);
+      const input = el.querySelector('input');
+      if (input) range.setStartAfter(input);
+      const textRect = range.getBoundingClientRect();
+      const box = el.getBoundingClientRect();
+      if (c.kind === 'label' && c.wordWrap) {
+        if (Math.abs(box.width - c.width) > 3) fault(`box ${px(box.width)} px wide, designed ${c.width}`);
+        if (el.scrollWidth > el.clientWidth) fault(`text ${el.scrollWidth} px overflows its box of ${el.clientWidth}`);
+      } else if (c.kind === 'label') {
+        if (el.textContent !== c.text) { changed.push(c.name); continue; }
+        // A label with no width, or a box drawn far wider or narrower than its text, keeps the
+        // text's own width.
+        const natural = el.offsetWidth;
+        const ratio = c.width / natural;
+        if (c.width <= 0 || ratio < 0.8 || ratio > 1.25) {
+          if (Math.abs(textRect.width - natural) > 1) fault(`${px(textRect.width)} px wide, its own width ${natural}`);
+        } else if (Math.abs(textRect.width - c.width) > 3) {
+          fault(`${px(textRect.width)} px wide, designed ${c.width}`);
+        }
+      } else {
+        if (Math.abs(box.width - c.width) > 3) fault(`box ${px(box.width)} px wide, designed ${c.width}`);
+        if (textRect.right > box.right + 0.5) fault(`text ends ${px(textRect.right - box.right)} px past its box`);
+      }
+      // Nothing clips the text: its letters (a trailing space is none) lie inside the control
+      // holding it, and nothing covers their ends.
+      const letters = input ? input.nextSibling.firstChild || input.nextSibling : el.firstChild;
+      const ink = document.createRange();
+      ink.setStart(letters, 0);
+      ink.setEnd(letters, letters.textContent.trimEnd().length);
+      const inkRect = ink.getBoundingClientRect();
+      const holder = el.parentElement.getBoundingClientRect();
+      if (inkRect.left < holder.left - 0.5 || inkRect.right > holder.right + 0.5) fault(`text outside its ${el.parentElement.dataset.name || 'window'}`);
+      for (const x of [inkRect.left + 1, inkRect.right - 1]) {
+        const hit = document.elementFromPoint(x, inkRect.top + inkRect.height / 2);
+        // Message boxes float above every window.
+        if (!hit || (!el.contains(hit) && !hit.closest('[data-box]'))) fault(`covered at ${px(x - box.left)} px by ${hit && (hit.dataset.name || hit.className)}`);
+      }
+    }
+    return { faults, changed };
+  }, design);
+}
+
+async function screenshotWindow(page, win, file) {
+  const element = await page.$(windowSel(win));
+  await page.mouse.move(1, 1);
+  await element.screenshot({ path: file });
 }
 
 export const stories = {
@@ -74,7 +150,15 @@ export const stories = {
     equal(first.caption, 'Kuflomat', 'caption');
     equal(first.icon, 'info', 'icon');
     await typeInto(page, 'MainForm', 'Edit2', '2');
-    for (const box of (await boxes(page)).slice(1)) await closeBox(page, box.id);  // nested ticks before the change
+    // Nested ticks that evaluated before the change opened warnings of their own; on a slow machine
+    // one may still open after the change was typed. Until they are closed, the first warning's
+    // handler cannot resume.
+    for (let round = 0; round < 20; ++round) {
+      const nested = (await boxes(page)).filter((b) => b.id !== first.id);
+      if (nested.length === 0 && round > 0) break;
+      for (const box of nested) await closeBox(page, box.id);
+      await sleep(150);
+    }
     const day = await dayOf(page);
     await waitForDay(page, day + 3);
     expect((await boxes(page)).some((b) => b.id === first.id), 'the first warning is still open');
@@ -95,7 +179,8 @@ export const stories = {
     await typeInto(page, 'MainForm', 'Edit1', '5');
     await waitFor(page, () => document.querySelectorAll('[data-box]').length >= 4);
     // The newest boxes lie on top of the older ones, cascading.
-    const tops = await page.$$eval('[data-box]', (all) => all.map((b) => [Number(b.style.zIndex), b.offsetLeft, b.offsetTop]));
+    // (The first four: the cascade starts again after a dozen, and a slow machine piles up more.)
+    const tops = await page.$$eval('[data-box]', (all) => all.slice(0, 4).map((b) => [Number(b.style.zIndex), b.offsetLeft, b.offsetTop]));
     expect(tops.every((t, i) => i === 0 || (t[0] > tops[i - 1][0] && t[1] > tops[i - 1][1] && t[2] > tops[i - 1][2])),
       'newer boxes lie on top, a step down and right');
     await typeInto(page, 'MainForm', 'Edit1', '2');  // no more warnings once these are closed
@@ -363,6 +448,36 @@ export const stories = {
     await typeInto(page, 'MainForm', 'Edit3', '1.5');
     await waitForDay(page, 2);
     equal(await text(page, 'MainForm', 'lKasa'), '1004.31536865234', 'cash with a decimal point');
+  },
+
+  // Every label and check box of the eight windows as wide as designed, within 3 px, in the free
+  // faces the page draws them with; none clipped or covered. Each window is also photographed.
+  async 'labels and check boxes at their design widths'({ browser, url, screenshots }) {
+    const faults = [];
+    const check = async (page, win) => {
+      const found = await textFitFaults(page, (await layoutOf(page)).get(win));
+      faults.push(...found.faults.map((f) => `${win} ${f}`));
+      await screenshotWindow(page, win, `${screenshots}/fit-${win}.png`);
+      return found.changed;
+    };
+    // Slow time: no day passes, so the labels still show the texts they were designed with.
+    const page = await openGame(browser, url, '?tempo=0.01');
+    equal((await check(page, 'MainForm')).join(' '), '', 'labels whose text the game changed');
+    for (const win of ['ReklamaForm', 'OpcjeForm', 'AboutForm', 'HelpForm', 'PrzeciwnikForm', 'LokalForm']) {
+      await openDialog(page, win);
+      equal((await check(page, win)).join(' '), '', `${win}: labels whose text the game changed`);
+      await page.keyboard.press('Escape');
+      await waitFor(page, (w) => document.querySelector(`[data-window="${w}"]`).hidden, win);
+    }
+    // The tricks open on day 50.
+    const late = await openGame(browser, url, '?tempo=50');
+    await waitFor(late, () => !document.querySelector('[data-window="MainForm"] [data-name="Button4"]').hasAttribute('disabled'));
+    // The game's own boxes keep coming: out of the way first.
+    for (const box of await boxes(late)) await closeBox(late, box.id);
+    await openDialog(late, 'TipsForm');
+    for (const box of await boxes(late)) await closeBox(late, box.id);
+    await check(late, 'TipsForm');
+    expect(faults.length === 0, `${faults.length} faults: ${faults.join('; ')}`);
   },
 
   // The picture of the page with a box over a dialog, for a person to look at.

@@ -101,9 +101,9 @@
     },
     start(layoutJson) {
       buildWindows(JSON.parse(layoutJson));
-      // Drawn: the fonts in, the photograph decoded, the next frame painted.
+      // Drawn: the fonts in and the texts fitted, the photograph decoded, the next frame painted.
       const photo = document.querySelector('[data-window="MainForm"] img:not([data-src])');
-      Promise.all([document.fonts.ready, photo ? photo.decode().catch(() => {}) : null])
+      Promise.all([mainWindow && fitTexts(mainWindow), document.fonts.ready, photo ? photo.decode().catch(() => {}) : null])
         .then(() => requestAnimationFrame(() => performance.mark('kuflomat-drawn')));
     },
     showState(json) { showState(JSON.parse(json)); },
@@ -178,8 +178,12 @@
         box.type = 'checkbox';
         box.checked = !!c.checked;
         box.addEventListener('change', () => post(Kind.Check, win.name, c.name, box.checked ? 1 : 0));
-        element.append(box, document.createTextNode(c.text || ''));
+        const caption = document.createElement('span');
+        caption.className = 'text';
+        caption.textContent = c.text || '';
+        element.append(box, caption);
         element.input = box;
+        element.text = caption;
         break;
       }
       case 'track': {
@@ -468,6 +472,65 @@
     element.querySelector('.inverse').style.clipPath = `inset(0 ${100 - value}% 0 0)`;
   }
 
+  // ---- Texts as wide as designed.
+
+  // The free faces are a few per cent wider or narrower than the ones the windows were designed
+  // in, so a text could run under the button beside it. Each label is stretched horizontally to
+  // its designed width, and a check box's text narrowed to fit its box, from the left edge, so the
+  // control keeps its place; the faces have no widths of their own to choose from. A label far
+  // from its designed width (no width, or a box drawn much wider than its text) keeps its own.
+  const fitRange = [0.8, 1.25];
+
+  // Fits each text of a window once, those shown measured in one pass with their faces loaded;
+  // resolves when done. A text hidden meanwhile (its window closed first) is fitted when next shown.
+  function fitTexts(win) {
+    const targets = win.design.controls
+      .filter((c) => c.text && ((c.kind === 'label' && !c.wordWrap && c.width > 0) || c.kind === 'checkbox'))
+      .map((c) => ({ design: c, element: win.controls.get(c.name) }))
+      .filter(({ element }) => element && !element.fitted && !element.hidden);
+    if (!targets.length) return Promise.resolve();
+    for (const { element } of targets) element.fitted = true;
+    const faces = new Set(targets.map(({ element }) => {
+      const style = getComputedStyle(element);
+      return `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+    }));
+    const measure = () => {
+      const drawn = targets.filter(({ element }) => element.getClientRects().length > 0);
+      for (const { element } of targets) element.fitted = drawn.some((t) => t.element === element);
+      stretchTexts(drawn);
+    };
+    if ([...faces].every((face) => document.fonts.check(face))) {
+      measure();
+      return Promise.resolve();
+    }
+    return Promise.all([...faces].map((face) => document.fonts.load(face))).catch(() => {}).then(measure);
+  }
+
+  function stretchTexts(targets) {
+    // The texts they were designed with, whatever the game shows now; then every width at once.
+    const shown = targets.map(({ design, element }) => {
+      const text = element.text || element;
+      const now = text.textContent;
+      if (now !== design.text) text.textContent = design.text;
+      return now;
+    });
+    const scales = targets.map(({ design, element }) => {
+      if (element.text) {
+        const room = element.getBoundingClientRect().right - element.text.getBoundingClientRect().left;
+        const natural = element.text.getBoundingClientRect().width;
+        return natural > room && room > 0 ? room / natural : 1;
+      }
+      const natural = element.getBoundingClientRect().width;
+      const scale = natural > 0 ? design.width / natural : 1;
+      return Math.abs(natural - design.width) <= 1 || scale < fitRange[0] || scale > fitRange[1] ? 1 : scale;
+    });
+    targets.forEach(({ element }, i) => {
+      const text = element.text || element;
+      if (text.textContent !== shown[i]) text.textContent = shown[i];
+      text.style.transform = scales[i] === 1 ? '' : `scaleX(${scales[i].toFixed(4)})`;
+    });
+  }
+
   // ---- The state the module sends.
 
   function showState(state) {
@@ -490,7 +553,8 @@
     // A control with the player's own changes still queued shows them, not the older state.
     const busy = (queuedFor.get(key(win.name, name)) || 0) > 0;
     if ('text' in props && !busy) {
-      if (element instanceof HTMLInputElement) { if (element.value !== props.text) element.value = props.text; } else if (element.textContent !== props.text) element.textContent = props.text;
+      const target = element.text || element;
+      if (element instanceof HTMLInputElement) { if (element.value !== props.text) element.value = props.text; } else if (target.textContent !== props.text) target.textContent = props.text;
     }
     if ('value' in props) {
       if (element.classList.contains('gauge')) { if (Number(element.dataset.value) !== props.value) setGauge(element, props.value); } else if (!busy && Number(element.value) !== props.value) element.value = props.value;
@@ -500,6 +564,7 @@
     if ('visible' in props && element.hidden === props.visible) {
       element.hidden = !props.visible;
       if (props.visible && element.dataset.src) { element.src = element.dataset.src; delete element.dataset.src; }
+      if (props.visible && !win.element.hidden) fitTexts(win);
     }
   }
 
@@ -511,6 +576,7 @@
     mainWindow.element.inert = true;
     mainWindow.element.classList.add('blocked');
     win.element.style.zIndex = ++topZ;
+    fitTexts(win);
     centre(win.element);
     const first = tabCycle(win.element)[0];
     for (const memo of win.element.querySelectorAll('textarea')) { memo.scrollTop = 0; memo.setSelectionRange(0, 0); }
