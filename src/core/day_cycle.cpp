@@ -63,7 +63,10 @@ void Game::Timer1Timer()
 
 void Game::ApplyIncome()
 {
-    main.income = storeMoney(static_cast<long double>(main.fame.progress()) * main.avgPrice * kTakingsFactor);
+    // Popularity (0..100) times a float is exact in a double, so only the factor needs extended
+    // precision (emulated, and slow, in WebAssembly).
+    const double popularityTimesAverage = static_cast<double>(main.fame.progress()) * main.avgPrice;
+    main.income = storeMoney(static_cast<long double>(popularityTimesAverage) * kTakingsFactor);
     main.cash.step(main.income);
 }
 
