@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
 #include <string>
 
 using kuflomat::ConvertError;
@@ -50,6 +54,28 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"underflow_to_zero", "1e-5000", ",", 0},  // underflow is not out of range
         Accepted{"two_byte_separator", "1\u066b5", "\u066b", 1.5L}),
     [](const ::testing::TestParamInfo<Accepted>& info) { return std::string(info.param.name); });
+
+// Plain texts (no exponent) take a short way: a whole number, a double exactly (M / 5^k whole), or
+// one division M / 10^k. Each must give what the C library's conversion gives, bit for bit.
+TEST(DecimalPlainTexts, ConvertAsTheCLibraryDoes)
+{
+    const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    const std::pair<const char*, const char*> cases[] = {
+        {"2", "2"}, {"1,5", "1.5"}, {"2,25", "2.25"}, {"2,99", "2.99"}, {"0,1", "0.1"},
+        {"-0", "-0"}, {"-0,000", "-0.0"}, {" 3,125 ", "3.125"}, {"1234567890123456789", "1234567890123456789"},
+        {"12345678901234567890", "12345678901234567890"},  // 20 digits: the full conversion
+        {"9999999999999999999", "9999999999999999999"},    // the largest on the short way
+        {"0,0000000000000000001", "0.0000000000000000001"}, {"9007199254740993,5", "9007199254740993.5"},
+        {"1,9073486328125", "1.9073486328125"},  // 5^19 / 10^13 after the digits: not a double
+        {"4503599627370495,5", "4503599627370495.5"}, {"-123456789,0123456789", "-123456789.0123456789"},
+        {"0000000000000000000,5", "0.5"}};
+    for (const auto& [text, cText] : cases) {
+        const long double expected = strtold_l(cText, nullptr, c);
+        const long double got = textToFloat(text, ",");
+        EXPECT_TRUE(got == expected && std::signbit(got) == std::signbit(expected)) << text;
+    }
+    freelocale(c);
+}
 
 // with a two-byte separator, "1,5" is not a number
 TEST(DecimalAcceptsFix, CommaIsNotAnyOtherSeparator)

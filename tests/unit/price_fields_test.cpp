@@ -60,6 +60,25 @@ TEST_F(PriceFieldsTest, AKeptFailureReportsTheTextItWasKeptFor)
     EXPECT_EQ(game.main.prices[4], "2,");
 }
 
+// The day's sum is kept between changes: every change, and a field made unreadable and mended,
+// must show in the next day tick's average.
+TEST_F(PriceFieldsTest, TheKeptSumFollowsEveryChange)
+{
+    game.Timer1Timer();
+    EXPECT_EQ(game.main.avgPrice, 2.0f);
+    game.setPriceText(13, "15");  // sum 39: the average 3
+    game.Timer1Timer();
+    EXPECT_EQ(game.main.avgPrice, 3.0f);
+    game.setPriceText(7, "x");
+    host.boxes.clear();
+    game.Timer1Timer();  // the sum stops at Redd's: the average stays
+    EXPECT_EQ(host.boxes, std::vector<std::string>{kPriceWarning});
+    EXPECT_EQ(game.main.avgPrice, 3.0f);
+    game.setPriceText(7, "-11");  // sum 26: the average 2
+    game.Timer1Timer();
+    EXPECT_EQ(game.main.avgPrice, 2.0f);
+}
+
 // Prices a hair's breadth from a threshold, closer than any double comes: the scans must judge
 // the extended value itself.
 struct NearThreshold {
