@@ -2,26 +2,13 @@
 #include "chance.h"
 #include "game.h"
 #include "host.h"
+#include "silent_host.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
 namespace {
-
-class SilentHost : public kuflomat::Host {
-public:
-    void showMessage(const std::string&, const std::string&, kuflomat::Icon) override { ++boxes; }
-    void beep() override {}
-    void requestEnd() override {}
-    void closeMainWindow() override {}
-    void openUrl(const std::string&) override {}
-    // The benchmarks move the clock: a new second for every tick, as the timers fire seconds apart.
-    std::int64_t clockSeconds() override { return second; }
-
-    std::int64_t second = 1'700'000'000;
-    long boxes = 0;
-};
 
 struct Fixture {
     SilentHost host;

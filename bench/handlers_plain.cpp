@@ -4,23 +4,13 @@
 #include "chance.h"
 #include "game.h"
 #include "host.h"
+#include "silent_host.h"
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 
 namespace {
-
-class SilentHost : public kuflomat::Host {
-public:
-    void showMessage(const std::string&, const std::string&, kuflomat::Icon) override {}
-    void beep() override {}
-    void requestEnd() override {}
-    void closeMainWindow() override {}
-    void openUrl(const std::string&) override {}
-    std::int64_t clockSeconds() override { return second; }
-    std::int64_t second = 1'700'000'000;
-};
 
 template <class Body>
 void measure(const char* name, Body&& body)
