@@ -87,8 +87,8 @@ void report(benchmark::State& state, double cpuMs, double wallMs, int boxes)
     state.counters["wall_ms"] = benchmark::Counter(wallMs / boxes);
 }
 
-// The process's first box: the icon is looked up in the icon theme. Runs once, first.
-void FirstBoxFromTimer(benchmark::State& state)
+// Boxes shown one after another, each from its timer's firing to the box drawn.
+void BoxesFromTimer(benchmark::State& state)
 {
     double cpu = 0, wall = 0;
     for (auto _ : state) {
@@ -99,20 +99,9 @@ void FirstBoxFromTimer(benchmark::State& state)
     }
     report(state, cpu, wall, static_cast<int>(state.iterations()));
 }
-BENCHMARK(FirstBoxFromTimer)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BoxFromTimer(benchmark::State& state)
-{
-    double cpu = 0, wall = 0;
-    for (auto _ : state) {
-        const Moment took = oneBoxFromItsTimer();
-        state.SetIterationTime(took.wall / 1e3);
-        cpu += took.cpu;
-        wall += took.wall;
-    }
-    report(state, cpu, wall, static_cast<int>(state.iterations()));
-}
-BENCHMARK(BoxFromTimer)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The process's first box pays once for what every first window pays; it runs first, alone.
+BENCHMARK(BoxesFromTimer)->Name("FirstBoxFromTimer")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BoxesFromTimer)->Name("BoxFromTimer")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A plain Qt box without an icon, shown and closed at once: what any box costs.
 void PlainBoxWithoutIcon(benchmark::State& state)
