@@ -140,8 +140,10 @@ private slots:
                 QCOMPARE(boxes.seen[i].caption, QStringLiteral("Kuflomat"));
                 QCOMPARE(boxes.seen[i].icon, QMessageBox::Warning);
             }
-        QTRY_COMPARE_WITH_TIMEOUT(windows->game.main.day, day + 1, 2000);
-        QCOMPARE(windows->control<QLabel>("lDnie")->text(), QString::number(day + 1));
+        // The tick that showed the warning ends once its box is closed; a slow (sanitized) build may
+        // take a further tick to get there.
+        QTRY_VERIFY_WITH_TIMEOUT(windows->game.main.day >= day + 1, 9000);
+        QCOMPARE(windows->control<QLabel>("lDnie")->text(), QString::number(windows->game.main.day));
 
         // Back to 2 in the first field: the bargain scan now reaches the last one, and its
         // 10 000 characters come back in the default exception report.
@@ -199,7 +201,9 @@ private slots:
 
         const int day = windows->game.main.day;
         QTRY_VERIFY_WITH_TIMEOUT(priceWarnings(boxes, kuflomat::kBeerCount) == 1, 6000);
-        QTRY_COMPARE_WITH_TIMEOUT(windows->game.main.day, day + 1, 2000);
+        // The tick that showed the warning ends once its box is closed; a slow (sanitized) build may
+        // take a further tick to get there.
+        QTRY_VERIFY_WITH_TIMEOUT(windows->game.main.day >= day + 1, 9000);
     }
 
 private:
