@@ -1,6 +1,6 @@
 # The two commands of the README, `make run` and `make test`, and the deeper checks. Each first
 # installs the Debian packages it needs (scripts/setup.sh SET) and builds what it runs.
-.PHONY: all setup run test fuzz test-sanitize bench deb web run-web
+.PHONY: all setup run test fuzz test-sanitize test-cross bench deb web run-web
 
 all: setup
 
@@ -24,6 +24,12 @@ fuzz:
 test-sanitize:
 	@bash scripts/setup.sh test
 	@bash scripts/sanitize.sh
+
+# The core, its unit tests and the scenario runner for arm64, armhf, i386, ppc64el and s390x, run
+# under qemu-user against the native runner (see README.md, Other architectures).
+test-cross:
+	@bash scripts/setup.sh cross
+	@bash scripts/test-cross.sh
 
 # The benchmarks, with a table of their figures (see bench/README.md).
 bench:

@@ -11,8 +11,9 @@ add_library(gtest_from_source STATIC
 )
 target_include_directories(gtest_from_source SYSTEM PUBLIC ${GOOGLETEST_SOURCE_DIR}/include)
 target_include_directories(gtest_from_source PRIVATE ${GOOGLETEST_SOURCE_DIR})
-# Not our code: its warnings are not ours to fix.
-target_compile_options(gtest_from_source PRIVATE -w)
+# Not our code: its warnings are not ours to fix. Unoptimised, it compiles in half the time, and
+# the tests spend their time in the code they test.
+target_compile_options(gtest_from_source PRIVATE -w -O0)
 add_library(GTest::gtest_main ALIAS gtest_from_source)
 # The test lists are read when the tests run, not after each link: the programs are for another
 # processor.

@@ -11,6 +11,8 @@
 #     deb        the Debian package (make deb): run + debhelper and lintian; builds nothing here
 #     web        the browser edition (make web, make run-web): emscripten, node, the font tools;
 #                builds nothing here (scripts/web.sh builds build-web/)
+#     cross      the other architectures (make test-cross): Debian's cross compilers, qemu-user,
+#                GoogleTest's sources; builds nothing here (scripts/test-cross.sh builds build-cross/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 set_name=${1:-run}
@@ -35,6 +37,12 @@ web_packages=(
 web_test_packages=("${web_packages[@]}" chromium)
 test_packages+=("${web_test_packages[@]}")
 bench_packages=("${test_packages[@]}" libbenchmark-dev)
+# The core, its unit tests and the scenario runner for other architectures, run under qemu-user.
+cross_packages=(
+  g++ cmake make googletest qemu-user
+  g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu g++-powerpc64le-linux-gnu
+  g++-s390x-linux-gnu
+)
 
 case $set_name in
   run) packages=("${run_packages[@]}") ;;
@@ -43,7 +51,8 @@ case $set_name in
   bench) packages=("${run_packages[@]}" "${bench_packages[@]}") ;;
   deb) packages=("${run_packages[@]}" "${deb_packages[@]}") ;;
   web) packages=("${web_packages[@]}") ;;
-  *) echo "setup.sh: unknown set '$set_name' (run, test, fuzz, bench, deb, web)" >&2; exit 2 ;;
+  cross) packages=("${cross_packages[@]}") ;;
+  *) echo "setup.sh: unknown set '$set_name' (run, test, fuzz, bench, deb, web, cross)" >&2; exit 2 ;;
 esac
 
 # node and npm may come with a node installed from elsewhere, which conflicts with Debian's npm:
@@ -71,7 +80,7 @@ fi
 
 build_type=${BUILD_TYPE:-RelWithDebInfo}
 case $set_name in
-  deb | fuzz | web) ;;  # each builds in a tree of its own (build-deb/, build-fuzz/, build-web/)
+  deb | fuzz | web | cross) ;;  # each builds in a tree of its own (build-deb/, build-fuzz/, ...)
   run)
     # The game alone. A build/ configured with its tests keeps them (make test has their packages
     # installed); a fresh one is configured without them, which needs none of the test packages.
