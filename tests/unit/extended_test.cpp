@@ -3,6 +3,7 @@
 // comparisons run where long double is the x87 format; the rest everywhere.
 #include "extended.h"
 #include "wide.h"
+#include "x87_bits.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -68,30 +70,10 @@ TEST(ExtendedTest, WideArithmeticWithoutTheCompilersIntegerIsTheSame)
     }
 }
 
-#if LDBL_MANT_DIG == 64
+#if defined(KUFLOMAT_X87_LONG_DOUBLE)
 
-long double hardware(Extended e)
-{
-    unsigned char bytes[sizeof(long double)] = {};
-    const std::uint64_t significand = e.significand();
-    const std::uint16_t signExponent = e.signExponent();
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &signExponent, 2);
-    long double value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
-Extended ours(long double value)
-{
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &value, sizeof value);
-    std::uint64_t significand;
-    std::uint16_t signExponent;
-    std::memcpy(&significand, bytes, 8);
-    std::memcpy(&signExponent, bytes + 8, 2);
-    return Extended::fromBits((signExponent & 0x8000) != 0, signExponent & 0x7fff, significand);
-}
+long double hardware(Extended e) { return toLongDouble(e); }
+Extended ours(long double value) { return fromLongDouble(value); }
 
 // The same 80 bits.
 ::testing::AssertionResult same(Extended got, long double expected)
@@ -103,7 +85,7 @@ Extended ours(long double value)
 }
 
 template <class T>
-bool sameBits(T a, T b)
+bool sameBits(T a, T b) requires(!std::is_same_v<T, Extended>)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
@@ -258,6 +240,6 @@ TEST(ExtendedHardwareTest, EveryOperationOnRandomOperands)
     }
 }
 
-#endif  // LDBL_MANT_DIG == 64
+#endif
 
 }  // namespace
