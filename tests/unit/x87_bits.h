@@ -8,6 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
+inline bool sameBits(kuflomat::Extended a, kuflomat::Extended b)
+{
+    return a.signExponent() == b.signExponent() && a.significand() == b.significand();
+}
+
 #if LDBL_MANT_DIG == 64
 #define KUFLOMAT_X87_LONG_DOUBLE 1
 
@@ -32,10 +37,5 @@ inline kuflomat::Extended fromLongDouble(long double value)
     std::memcpy(&significand, bytes, 8);
     std::memcpy(&signExponent, bytes + 8, 2);
     return kuflomat::Extended::fromBits((signExponent & 0x8000) != 0, signExponent & 0x7fff, significand);
-}
-
-inline bool sameBits(kuflomat::Extended a, kuflomat::Extended b)
-{
-    return a.signExponent() == b.signExponent() && a.significand() == b.significand();
 }
 #endif
