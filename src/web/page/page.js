@@ -310,16 +310,18 @@
   function nameControl(win, element, c) {
     const spoken = c.accessible || {};
     const target = element.input || element;
-    // A picture's name is its alternative text; a label with a name of its own is read by it.
-    if (spoken.name && c.kind !== 'image') target.setAttribute('aria-label', spoken.name);
+    // A picture's name is its alternative text; a plain label is read by a text of its own below.
+    const plainLabel = c.kind === 'label' && !c.onClick;
+    if (spoken.name && c.kind !== 'image' && !plainLabel) target.setAttribute('aria-label', spoken.name);
     if (spoken.description) target.setAttribute('aria-description', spoken.description);
-    if (spoken.readAs) {
+    const readAs = spoken.readAs || (plainLabel && spoken.name);
+    if (readAs) {
       // The caption alone ("1") means nothing: it is read with the words around it, from a text
       // kept beside it, while the labels it takes its words from are read through it alone.
       element.setAttribute('aria-hidden', 'true');
       const reading = document.createElement('span');
       reading.className = 'spoken';
-      reading.readAs = spoken.readAs;
+      reading.readAs = readAs;
       element.reading = reading;
       readCaption(element);
       win.readings.push(reading);
@@ -378,7 +380,6 @@
     const bar = document.createElement('div');
     bar.className = 'menubar';
     bar.setAttribute('role', 'menubar');
-    bar.setAttribute('aria-label', win.design.caption);
     const heads = [];
     let open = null;
     let returnTo = null;
@@ -707,6 +708,8 @@
     if (mainWindow) {
       mainWindow.element.hidden = false;
       centre(mainWindow.element);
+      // The first control in the tab order has the focus, as in a window that has just opened.
+      focusWithin(mainWindow.element, null);
     }
     document.body.classList.add('started');
   }
