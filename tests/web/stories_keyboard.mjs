@@ -239,11 +239,12 @@ export const stories = {
     const closed = (win) => async () => !(await shownWin(page, win));
 
     equal(await focused(), 'MainForm.Edit1', 'the focus at the start');
-    // The first price, typed.
+    // The first price, typed with the separator of the browser's language.
+    const price = `1${await page.evaluate(() => window.kuflomatPage.decimalSeparator)}9`;
     await attempt('a price typed', async () => {
       await chord('Control', 'KeyA');
-      await page.keyboard.type('1,9');
-    }, async () => (await fieldText('Edit1')) === '1,9');
+      await page.keyboard.type(price);
+    }, async () => (await fieldText('Edit1')) === price);
 
     // Emptying a field opens its error box, which takes the focus; closed, the focus is back in
     // the field and what follows is typed there.
@@ -269,7 +270,7 @@ export const stories = {
     }, opened('ReklamaForm'));
     await attempt('a leaflet campaign bought', async () => {
       if (!(await tabTo('ReklamaForm.Button3'))) return;
-      await press('Space');
+      await press(' ', 'Space');
     }, () => page.$eval(controlSel('MainForm', 'lKasa'), (el) => Number(el.textContent.replace(',', '.')) < 900));
     await attempt('Reklama closed', () => press('Escape'), closed('ReklamaForm'));
     equal(await focused(), 'MainForm.Button1', 'Reklama gives the focus back to its button');
@@ -315,7 +316,7 @@ export const stories = {
       }, opened(win));
       await attempt(`${win} closed by its OK`, async () => {
         if (!(await tabTo(`${win}.${ok}`))) return;
-        await press('Space');
+        await press(' ', 'Space');
       }, closed(win));
       equal(await focused(), `MainForm.${button}`, `${win} gives the focus back to its button`);
     }
@@ -333,11 +334,16 @@ export const stories = {
       await until(opened('TipsForm'));
     }, opened('TipsForm'));
     equal(await focused(), 'TipsForm.Button1', 'the first trick has the focus');
-    await player.closeBoxes();
-    if (await tabTo('TipsForm.Button1')) await press('Enter', 'Enter on the first trick');
-    await sleep(300);
-    await player.closeBoxes();
-    if (await shownWin(page, 'TipsForm')) await attempt('Sztuczki closed', () => press('Escape'), closed('TipsForm'));
+    // The bomb, dearer than what the shop has: its box, and the focus back on the trick.
+    const noCash = 'Niestety nie masz wystarczającej ilości kasy';
+    await attempt('the bomb asked for', async () => {
+      if (!(await tabTo('TipsForm.Button4'))) return;
+      await press('Enter', 'Enter on the bomb');
+      await until(() => page.$$eval('[data-box] [data-text]', (all, t) => all.some((el) => el.textContent === t), noCash));
+      if ((await focusNow(page)).inBox) await press('Enter', 'Enter on its box');
+    }, async () => (await focused()) === 'TipsForm.Button4');
+    await attempt('Sztuczki closed', () => press('Escape'), closed('TipsForm'));
+    equal(await focused(), 'MainForm.Button4', 'Sztuczki gives the focus back to its button');
 
     // The end: Ctrl+Q, and the link to a new game has the focus.
     await attempt('the end', async () => {
