@@ -27,7 +27,7 @@ compare tests/scenarios/day_worked_example.txt tests/scenario/bad/no_such_file.t
 # table's files in one run; and the files that hold no command at all.
 cases=$(mktemp -d)
 trap 'rm -rf "$cases"' EXIT
-for table in one_line_cases hostile_cases; do
+for table in one_line_cases hostile_cases long_file_cases; do
   timeout 300 cmake -DRUNNER="$native" -DTABLE="tests/scenario/$table.table" -DWORK_DIR="$cases/$table" \
     -P tests/scenario/check_table.cmake >/dev/null || failed=1
   compare $(ls "$cases/$table"/case*.txt | sort -V)
@@ -47,7 +47,7 @@ compare_small_memory() {
     failed=1
   fi
 }
-compare_small_memory "$(ls -S "$cases"/hostile_cases/case*.txt | head -1)"
+compare_small_memory "$cases/long_file_cases/case1.txt"
 if [ "$failed" = 0 ]; then
   echo "web scenario runner: $(timeout 120 node "$web" tests/scenarios/*.txt | tail -1), output and exit codes as native"
 fi

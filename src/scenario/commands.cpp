@@ -372,17 +372,24 @@ CommandReader::~CommandReader() = default;
 
 std::unique_ptr<const Command> CommandReader::next()
 {
-    ScriptLine line;
-    if (!lines_.next(line))
+    if (!lines_.next(line_))
         return nullptr;
-    return std::make_unique<const Command>(parser_->parseLine(line.number, line.words));
+    return std::make_unique<const Command>(parser_->parseLine(line_.number, line_.words));
+}
+
+bool CommandReader::skip()
+{
+    if (!lines_.next(line_))
+        return false;
+    parser_->parseLine(line_.number, line_.words);
+    return true;
 }
 
 void checkScript(std::string_view text, const Limits& limits)
 {
     CommandReader reader(text, limits);
     bool any = false;
-    while (reader.next())
+    while (reader.skip())
         any = true;
     if (!any)
         throw ScriptError{0, "the file holds no command"};

@@ -87,9 +87,12 @@ public:
 
     // The next command, or nothing at the end of the file.
     std::unique_ptr<const Command> next();
+    // The next command read, checked and let go; false at the end of the file.
+    bool skip();
 
 private:
     ScriptReader lines_;
+    ScriptLine line_;
     std::unique_ptr<Parser> parser_;
 };
 

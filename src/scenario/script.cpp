@@ -51,15 +51,17 @@ bool isUtf8(std::string_view text)
     return true;
 }
 
-std::vector<std::string> splitLine(const std::string& line, int number)
+// The line's words into `words`, whose room is kept from line to line: a long file of short lines
+// then reads without allocating.
+void splitLine(std::string_view line, int number, std::vector<std::string>& words)
 {
-    std::vector<std::string> words;
+    words.clear();
     std::size_t i = 0;
     while (true) {
         while (i < line.size() && isBlank(line[i]))
             ++i;
         if (i == line.size() || line[i] == '#')
-            return words;
+            return;
         std::string word;
         if (line[i] == '"') {
             ++i;
@@ -90,7 +92,7 @@ std::vector<std::string> splitLine(const std::string& line, int number)
                 word += line[i++];
             }
         }
-        words.push_back(word);
+        words.push_back(std::move(word));
     }
 }
 
@@ -117,9 +119,9 @@ bool ScriptReader::next(ScriptLine& line)
         ++number_;
         if (text.ends_with('\r'))
             text.remove_suffix(1);
-        std::vector<std::string> words = splitLine(std::string(text), number_);
-        if (!words.empty()) {
-            line = {number_, std::move(words)};
+        splitLine(text, number_, line.words);
+        if (!line.words.empty()) {
+            line.number = number_;
             return true;
         }
     }
@@ -132,7 +134,7 @@ std::vector<ScriptLine> splitScript(const std::string& text)
     ScriptReader reader(text);
     ScriptLine line;
     while (reader.next(line))
-        lines.push_back(std::move(line));
+        lines.push_back(line);
     return lines;
 }
 

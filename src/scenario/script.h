@@ -25,7 +25,8 @@ class ScriptReader {
 public:
     // Throws ScriptError when the text is not UTF-8.
     explicit ScriptReader(std::string_view text);
-    // The next line with a word on it; false at the end of the text.
+    // The next line with a word on it, into `line` (whose room is used again); false at the end of
+    // the text.
     bool next(ScriptLine& line);
 
 private:
