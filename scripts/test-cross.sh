@@ -37,8 +37,9 @@ timeout 1200 cmake --build "$native_dir" --parallel "$jobs" --target kuflomat-sc
 native=$native_dir/kuflomat-scenario
 
 # What the runner is given, one run a line: the scenario files at once, each bad file, the
-# combinations of files the runner's own tests use, and each case of its tables (written out as
-# files by check_table.cmake, which checks the native runner against the tables on the way).
+# combinations of files the runner's own tests use, files with no command, and each case of its
+# tables (written out as files by check_table.cmake, which checks the native runner against the
+# tables on the way).
 runs=$out/runs
 : >"$runs"
 echo "scenarios $(echo tests/scenarios/*.txt)" >>"$runs"
@@ -53,6 +54,11 @@ bad=tests/scenario/bad
   echo "bad $good $bad/no_such_file.txt"
   echo "bad"
 } >>"$runs"
+mkdir -p "$out/cases"
+: >"$out/cases/empty.txt"
+printf '\xEF\xBB\xBF' >"$out/cases/byte_order_mark.txt"
+echo "bad $out/cases/empty.txt" >>"$runs"
+echo "bad $out/cases/byte_order_mark.txt" >>"$runs"
 for table in tests/scenario/*.table; do
   name=$(basename "$table" .table)
   rm -rf "$out/cases/$name"
