@@ -97,17 +97,24 @@ test_arch() {
   qemu=$(sed -n 's/^set(CROSS_QEMU \(.*\))$/\1/p' "cmake/toolchains/$arch.cmake")
   mkdir -p "$dir"
   : >"$dir/differences"
+  # Each program counts as built only if its own build succeeded now: a failed build leaves the last
+  # one's program in place.
   compiled=yes
-  if ! { cmake -S . -B "$dir" --toolchain "cmake/toolchains/$arch.cmake" -DKUFLOMAT_PORTABLE_ONLY=ON \
-    -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" &&
-    timeout 1800 cmake --build "$dir" --parallel "$jobs_per_arch" -- -k; } >"$dir/build.log" 2>&1; then
+  local unit_built=0 runner_built=0
+  if timeout 300 cmake -S . -B "$dir" --toolchain "cmake/toolchains/$arch.cmake" -DKUFLOMAT_PORTABLE_ONLY=ON \
+    -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" >"$dir/build.log" 2>&1; then
+    timeout 1800 cmake --build "$dir" --parallel "$jobs_per_arch" --target core_tests >>"$dir/build.log" 2>&1 && unit_built=1
+    timeout 1800 cmake --build "$dir" --parallel "$jobs_per_arch" --target kuflomat-scenario >>"$dir/build.log" 2>&1 &&
+      runner_built=1
+  fi
+  if [ "$unit_built$runner_built" != 11 ]; then
     compiled=no
     { grep -m3 -E 'error:|Error ' "$dir/build.log" || tail -n3 "$dir/build.log"; } | sed "s|^$PWD/||; s/^/$arch build: /" >>"$dir/differences"
     ok=0
   fi
 
   local tests=$dir/tests/unit/core_tests
-  if [ ! -x "$tests" ]; then
+  if [ "$unit_built" = 0 ]; then
     unit="not built"
     ok=0
   else
@@ -130,7 +137,7 @@ test_arch() {
   fi
 
   local runner=$dir/kuflomat-scenario
-  if [ ! -x "$runner" ]; then
+  if [ "$runner_built" = 0 ]; then
     scenarios="not built"
     bad_line="not built"
     table_line="not built"
