@@ -35,8 +35,10 @@ done
 : >"$cases/empty.txt"
 printf '\xEF\xBB\xBF' >"$cases/byte_order_mark.txt"
 compare "$cases/empty.txt" "$cases/byte_order_mark.txt"
-# Running out of memory: 10000000 lines of ok (30 MB) where only 32 MB are to be had, natively as
-# address space and in WebAssembly as the module's whole memory.
+# Running out of memory where only 32 MB are to be had, natively as address space and in
+# WebAssembly as the module's whole memory.
+timeout 300 cmake -DRUNNER="$native" -DTABLE=tests/scenario/low_memory_cases.table -DMEMORY_LIMIT_MB=32 \
+  -DWORK_DIR="$cases/low_memory_cases" -P tests/scenario/check_table.cmake >/dev/null || failed=1
 compare_small_memory() {
   local native_out web_out native_rc=0 web_rc=0
   native_out=$(ulimit -v 32768 && timeout 60 "$native" "$@" 2>&1) || native_rc=$?
@@ -47,7 +49,7 @@ compare_small_memory() {
     failed=1
   fi
 }
-compare_small_memory "$cases/long_file_cases/case1.txt"
+compare_small_memory "$cases/low_memory_cases/case1.txt"
 if [ "$failed" = 0 ]; then
   echo "web scenario runner: $(timeout 120 node "$web" tests/scenarios/*.txt | tail -1), output and exit codes as native"
 fi

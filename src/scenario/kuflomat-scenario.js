@@ -6,8 +6,8 @@
 const path = require('path');
 const { Worker } = require('worker_threads');
 
-// Measured: 1.2 KB of node's stack a nested box in the optimised module, about 9 KB in an
-// unoptimised one; 16 MB holds the game's 1000 boxes either way.
+// Measured: 1.2 KB of node's stack a nested box (3000 boxes in a worker's default 4 MB), so 16 MB
+// holds the game's 1000 boxes many times over, with room for a less optimised build.
 const stackSizeMb = 16;
 
 const worker = new Worker(path.join(__dirname, 'kuflomat-scenario-module.js'), {

@@ -6,8 +6,8 @@
 #include "script.h"
 
 #include <exception>
-#include <new>
 #include <iostream>
+#include <new>
 #include <string>
 
 namespace {

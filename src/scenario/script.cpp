@@ -144,8 +144,8 @@ std::string readScriptFile(const std::string& path)
     if (!std::filesystem::is_regular_file(path, error))
         throw ScriptError{0, "cannot be read"};
     std::ifstream in(path, std::ios::binary);
-    // Read in one piece of the file's own size: a long file costs its length once, not the
-    // doubling of a growing string.
+    // Room for the whole file at once: a long file costs its length once, not the copies of a
+    // string that grows as it is read.
     std::string text;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (!error && size < text.max_size())
