@@ -62,7 +62,7 @@ void Game::Timer1Timer()
     });
 }
 
-void Game::ApplyIncome()
+void Game::ApplyIncome() noexcept
 {
     // Popularity (0..100) times a float is exact in a double, so only the factor needs extended
     // precision.

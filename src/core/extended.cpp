@@ -171,7 +171,7 @@ std::uint64_t roundBinary(Extended e, int fraction, int exponentBits)
 
 }  // namespace
 
-float Extended::toFloat() const
+float Extended::roundedToFloat() const noexcept
 {
     const std::uint32_t bits = static_cast<std::uint32_t>(roundBinary(*this, 23, 8));
     float f;
@@ -179,7 +179,7 @@ float Extended::toFloat() const
     return f;
 }
 
-double Extended::toDouble() const
+double Extended::toDouble() const noexcept
 {
     const std::uint64_t bits = roundBinary(*this, 52, 11);
     double d;
@@ -187,7 +187,7 @@ double Extended::toDouble() const
     return d;
 }
 
-Extended Extended::add(Extended ea, Extended eb, bool subtract)
+Extended Extended::addInGeneral(Extended ea, Extended eb, bool subtract) noexcept
 {
     Parts a = unpack(ea);
     Parts b = unpack(eb);
@@ -231,7 +231,7 @@ Extended Extended::add(Extended ea, Extended eb, bool subtract)
     return roundExtended(a.negative, difference, a.exponent - 63, false);
 }
 
-Extended Extended::multiply(Extended ea, Extended eb)
+Extended Extended::multiplyInGeneral(Extended ea, Extended eb) noexcept
 {
     const Parts a = unpack(ea);
     const Parts b = unpack(eb);
@@ -250,7 +250,7 @@ Extended Extended::multiply(Extended ea, Extended eb)
     return roundExtended(negative, wide::multiply(a.significand, b.significand), a.exponent + b.exponent, false);
 }
 
-Extended Extended::divide(Extended ea, Extended eb)
+Extended Extended::divide(Extended ea, Extended eb) noexcept
 {
     const Parts a = unpack(ea);
     const Parts b = unpack(eb);
@@ -283,7 +283,7 @@ Extended Extended::divide(Extended ea, Extended eb)
     return roundExtended(negative, quotient, exponent, remainder != 0);
 }
 
-int Extended::compare(Extended ea, Extended eb)
+int Extended::compare(Extended ea, Extended eb) noexcept
 {
     const Parts a = unpack(ea);
     const Parts b = unpack(eb);

@@ -4,8 +4,11 @@
 // every platform (and the browser) plays the same game whatever its own long double is.
 #pragma once
 
+#include "wide.h"
+
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace kuflomat {
 
@@ -58,8 +61,24 @@ public:
 
     // Rounded once to the nearest float or double, ties to even; beyond their range to infinity,
     // below their normal range to their subnormals.
-    float toFloat() const;
-    double toDouble() const;
+    float toFloat() const
+    {
+        // Money, all day long: a normal float. Its 24 bits rounded on the 40 below; a carry into
+        // the exponent field is the next binade, or infinity past the largest float.
+        const int biased = exponent();
+        if (biased >= kExponentBias - 126 && biased <= kExponentBias + 127 && (significand_ & kIntegerBit) != 0) {
+            constexpr std::uint64_t half = std::uint64_t{1} << 39;
+            std::uint64_t kept = significand_ >> 40;
+            const std::uint64_t rest = significand_ & ((half << 1) - 1);
+            if (rest > half || (rest == half && (kept & 1) != 0))
+                ++kept;
+            const std::uint32_t bits = (signBit() ? 0x80000000u : 0u) |
+                                       ((static_cast<std::uint32_t>(biased - kExponentBias + 126) << 23) + static_cast<std::uint32_t>(kept));
+            return __builtin_bit_cast(float, bits);
+        }
+        return roundedToFloat();
+    }
+    double toDouble() const noexcept;
 
     constexpr Extended operator-() const
     {
@@ -110,15 +129,108 @@ private:
                         kIntegerBit | (fraction << (63 - fractionBits)));
     }
 
+    // Out of line, and never raising: in WebAssembly a call that may raise inside a handler's guard
+    // goes out through the host's script and back.
+    float roundedToFloat() const noexcept;
     static Extended add(Extended a, Extended b, bool subtract);
     static Extended multiply(Extended a, Extended b);
-    static Extended divide(Extended a, Extended b);
+    static Extended addInGeneral(Extended a, Extended b, bool subtract) noexcept;
+    static Extended multiplyInGeneral(Extended a, Extended b) noexcept;
+    static Extended divide(Extended a, Extended b) noexcept;
     // -1, 0, 1, or 2 for unordered.
-    static int compare(Extended a, Extended b);
+    static int compare(Extended a, Extended b) noexcept;
 
     std::uint64_t significand_ = 0;
     std::uint16_t signExponent_ = 0;
 };
+
+// The common case of the game's sums and products, normal operands with a normal result, inline
+// in straight-line code; the rest, where these give kUndecided, out of line.
+namespace extended_detail {
+
+constexpr bool normal(Extended e)
+{
+    return e.exponent() != 0 && e.exponent() != Extended::kMaxExponent && (e.significand() & Extended::kIntegerBit) != 0;
+}
+
+// What the fast paths give where the general path must decide: a pseudo-infinity, which no
+// operation gives.
+inline constexpr Extended kUndecided = Extended::fromBits(false, Extended::kMaxExponent, 0);
+constexpr bool undecided(Extended e) { return e.exponent() == Extended::kMaxExponent && e.significand() == 0; }
+
+inline Extended roundNormal(bool negative, long long biased, std::uint64_t kept, std::uint64_t rest)
+{
+    const bool roundBit = (rest >> 63) != 0;
+    if (roundBit && ((rest << 1) != 0 || (kept & 1) != 0)) {
+        if (++kept == 0) {
+            kept = Extended::kIntegerBit;
+            ++biased;
+        }
+    }
+    if (biased < 1 || biased >= Extended::kMaxExponent)
+        return kUndecided;
+    return Extended::fromBits(negative, static_cast<std::uint16_t>(biased), kept);
+}
+
+inline Extended addNormal(Extended a, Extended b, bool subtract)
+{
+    if (!normal(a) || !normal(b))
+        return kUndecided;
+    bool negativeA = a.signBit();
+    bool negativeB = b.signBit() != subtract;
+    if (a.exponent() < b.exponent() || (a.exponent() == b.exponent() && a.significand() < b.significand())) {
+        std::swap(a, b);
+        std::swap(negativeA, negativeB);
+    }
+    const int distance = a.exponent() - b.exponent();
+    if (distance >= 64)
+        return kUndecided;
+    // a x 2^64 and b x 2^(64 - distance): both exact in 128 bits.
+    const std::uint64_t highB = b.significand() >> distance;
+    const std::uint64_t lowB = distance == 0 ? 0 : b.significand() << (64 - distance);
+    if (negativeA == negativeB) {
+        const std::uint64_t high = a.significand() + highB;
+        if (high < highB)  // a carry: one binade up
+            return roundNormal(negativeA, a.exponent() + 1, (high >> 1) | Extended::kIntegerBit,
+                               (high << 63) | (lowB >> 1) | ((lowB & 1) != 0 ? 1 : 0));
+        return roundNormal(negativeA, a.exponent(), high, lowB);
+    }
+    const std::uint64_t low = 0 - lowB;
+    const std::uint64_t high = a.significand() - highB - (lowB != 0 ? 1 : 0);
+    if (high == 0)
+        return kUndecided;  // cancellation to 64 bits or fewer
+    const int zeros = wide::leadingZeros64(high);
+    const std::uint64_t kept = zeros == 0 ? high : (high << zeros) | (low >> (64 - zeros));
+    return roundNormal(negativeA, a.exponent() - zeros, kept, low << zeros);
+}
+
+inline Extended multiplyNormal(Extended a, Extended b)
+{
+    if (!normal(a) || !normal(b))
+        return kUndecided;
+    const wide::U128 p = wide::multiply(a.significand(), b.significand());
+    const bool negative = a.signBit() != b.signBit();
+    const long long biased = static_cast<long long>(a.exponent()) + b.exponent() - Extended::kExponentBias;
+    if ((p.hi >> 63) != 0)
+        return roundNormal(negative, biased + 1, p.hi, p.lo);
+    return roundNormal(negative, biased, (p.hi << 1) | (p.lo >> 63), p.lo << 1);
+}
+
+}  // namespace extended_detail
+
+inline Extended Extended::add(Extended a, Extended b, bool subtract)
+{
+    if (const Extended sum = extended_detail::addNormal(a, b, subtract); !extended_detail::undecided(sum))
+        return sum;
+    return addInGeneral(a, b, subtract);
+}
+
+inline Extended Extended::multiply(Extended a, Extended b)
+{
+    if (const Extended product = extended_detail::multiplyNormal(a, b); !extended_detail::undecided(product))
+        return product;
+    return multiplyInGeneral(a, b);
+}
 
 // The extended values nearest to 1/10 and to 1/13, as the x87 unit rounds them.
 inline constexpr Extended kOneTenth = Extended::fromBits(false, 0x3ffb, 0xcccccccccccccccd);

@@ -14,7 +14,7 @@ inline constexpr float kMoneyLimit = 3.40282347e38f;
 
 // Stores an extended-precision result as money: rounded to the nearest float (ties to even),
 // saturated at +-kMoneyLimit so that cash never becomes INF or NaN.
-inline float storeMoney(Extended value)
+inline float storeMoney(Extended value) noexcept
 {
     // Judged on the rounded float, which is the same test: a value at or beyond the limit rounds
     // to the limit or to infinity, one inside it to at most the limit, NaN to NaN.
@@ -38,7 +38,7 @@ public:
 
     // The money step: the stored float widened exactly, the amount added in extended precision,
     // the result stored back rounded to a float.
-    void step(Extended amount) { value_ = storeMoney(Extended(value_) + amount); }
+    void step(Extended amount) noexcept { value_ = storeMoney(Extended(value_) + amount); }
 
     constexpr float value() const { return value_; }
     constexpr operator float() const { return value_; }

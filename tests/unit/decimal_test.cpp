@@ -96,7 +96,7 @@ TEST(DecimalTexts, ConvertAsTheCLibraryDoes)
     many = "0," + std::string(4000, '0') + "1" + std::string(5000, '9') + "e4000";
     cases.push_back({many, "0." + many.substr(2)});
     const std::string half = "1.0000000000000000000542101086242752217003726400434970855712890625";
-    for (const std::string tail : {std::string(), std::string("0"), std::string("00000000000000000000000001"), std::string(12000, '0') + "1"}) {
+    for (const std::string& tail : {std::string(), std::string("0"), std::string("00000000000000000000000001"), std::string(12000, '0') + "1"}) {
         std::string text = half + tail;
         cases.push_back({text.replace(1, 1, ","), half + tail});
     }
