@@ -61,6 +61,9 @@ echo "bad $out/cases/empty.txt" >>"$runs"
 echo "bad $out/cases/byte_order_mark.txt" >>"$runs"
 for table in tests/scenario/*.table; do
   name=$(basename "$table" .table)
+  # Running out of memory needs a runner with a few megabytes to be had: qemu takes more than that
+  # for itself, so those cases are the native tests' alone.
+  case $name in low_memory_*) continue ;; esac
   rm -rf "$out/cases/$name"
   if ! timeout 1200 cmake -DRUNNER="$native" -DTABLE="$table" -DWORK_DIR="$out/cases/$name" -DMEMORY_LIMIT_MB=256 \
     -P tests/scenario/check_table.cmake >"$out/cases-$name.log" 2>&1; then
