@@ -132,6 +132,8 @@ test_arch() {
       unit="crashed (exit $rc)"
     elif [ "$rc" = 0 ]; then
       unit="$ran passed"
+    elif [ "${passed:-0}" = "$ran" ]; then
+      unit="$ran passed, then exit $rc"
     else
       unit="$((ran - ${passed:-0})) of $ran failed"
       { grep '^\[  FAILED  \] [A-Za-z]' "$dir/unit.log" || true; } | sed "s/^/$arch unit test: /" >>"$dir/differences"
@@ -163,6 +165,11 @@ test_arch() {
       case $kind in
         scenarios)
           scenarios=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$dir/results/$n" || tail -n2 "$dir/results/$n" | head -n1)
+          # As native is not enough here: every scenario must pass.
+          if ! tail -n1 "$dir/results/$n" | grep -qx 'exit 0'; then
+            ok=0
+            { grep '^FAIL' "$dir/results/$n" || true; } | sed "s/^/$arch scenario: /" >>"$dir/differences"
+          fi
           if [ "$same" = 1 ]; then scenarios+=", as native"; else scenarios+=", not as native"; fi
           ;;
         bad) all_bad=$((all_bad + 1)) same_bad=$((same_bad + same)) ;;
