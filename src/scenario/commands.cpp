@@ -80,7 +80,7 @@ private:
     std::int64_t integer(const std::string& word, std::int64_t min, std::int64_t max) const;
     bool onOff(const std::string& word) const;
     std::string expectedText(const ReadableValue& value, const std::string& word) const;
-    long double moneyNumber(const std::string& word) const;
+    kuflomat::Extended moneyNumber(const std::string& word) const;
 
     const Limits limits_;
     int line_ = 0;
@@ -113,7 +113,7 @@ bool Parser::onOff(const std::string& word) const
     return word == "on";
 }
 
-long double Parser::moneyNumber(const std::string& word) const
+kuflomat::Extended Parser::moneyNumber(const std::string& word) const
 {
     for (const std::string& separator : {separator_, std::string(".")}) {
         try {
@@ -212,7 +212,7 @@ Command Parser::parse(int line, Words words)
             c.value = moneyNumber(args[1]);
             break;
         case ValueKind::Integer:
-            c.value = static_cast<long double>(integer(args[1], c.settable->min, c.settable->max));
+            c.value = kuflomat::Extended::fromInteger(integer(args[1], c.settable->min, c.settable->max));
             break;
         case ValueKind::YesNo:
             if (args[1] != "yes" && args[1] != "no")

@@ -44,7 +44,7 @@ struct Command {
     std::int64_t number = 0;  // clock, repeat, type (field), slide, advance
     bool on = false;        // check, autook
     std::vector<std::int32_t> rolls;
-    long double value = 0;  // set
+    kuflomat::Extended value = 0;  // set
     const SettableValue* settable = nullptr;
     const ReadableValue* readable = nullptr;
     const Action* click = nullptr;
