@@ -31,7 +31,7 @@ if [ -f build/CMakeCache.txt ]; then
   native_dir=build
 else
   native_dir=$out/native
-  cmake -S . -B "$native_dir" -DKUFLOMAT_PORTABLE_ONLY=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  timeout 300 cmake -S . -B "$native_dir" -DKUFLOMAT_PORTABLE_ONLY=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 timeout 1200 cmake --build "$native_dir" --parallel "$jobs" --target kuflomat-scenario >/dev/null
 native=$native_dir/kuflomat-scenario
