@@ -31,6 +31,7 @@ function textFitFaults(page, design) {
     const root = document.querySelector(`[data-window="${design.name}"]`);
     const faults = [];
     const changed = [];
+    const faces = new Map();
     const px = (v) => v.toFixed(1);
     for (const c of design.controls) {
       if ((c.kind !== 'label' && c.kind !== 'checkbox') || !c.text) continue;
@@ -50,13 +51,22 @@ function textFitFaults(page, design) {
       } else if (c.kind === 'label') {
         if (el.textContent !== c.text) { changed.push(c.name); continue; }
         // A label with no width, or a box drawn far wider or narrower than its text, keeps the
-        // text's own width.
+        // text's own width. The others of one face share one stretch, which brings them together
+        // to their designed widths, each within a tenth.
         const natural = el.offsetWidth;
         const ratio = c.width / natural;
         if (c.width <= 0 || ratio < 0.8 || ratio > 1.25) {
           if (Math.abs(textRect.width - natural) > 1) fault(`${px(textRect.width)} px wide, its own width ${natural}`);
-        } else if (Math.abs(textRect.width - c.width) > 3) {
-          fault(`${px(textRect.width)} px wide, designed ${c.width}`);
+        } else {
+          if (Math.abs(textRect.width - c.width) > Math.max(3, c.width / 10)) fault(`${px(textRect.width)} px wide, designed ${c.width}`);
+          const style = getComputedStyle(el);
+          const face = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+          const group = faces.get(face) || { stretches: new Set(), designed: 0, drawn: 0, names: [] };
+          group.stretches.add(el.style.transform);
+          group.designed += c.width;
+          group.drawn += textRect.width;
+          group.names.push(c.name);
+          faces.set(face, group);
         }
       } else {
         if (Math.abs(box.width - c.width) > 3) fault(`box ${px(box.width)} px wide, designed ${c.width}`);
@@ -75,6 +85,13 @@ function textFitFaults(page, design) {
         const hit = document.elementFromPoint(x, inkRect.top + inkRect.height / 2);
         // Message boxes float above every window.
         if (!hit || (!el.contains(hit) && !hit.closest('[data-box]'))) fault(`covered at ${px(x - box.left)} px by ${hit && (hit.dataset.name || hit.className)}`);
+      }
+    }
+    for (const [face, group] of faces) {
+      const names = group.names.join(' ');
+      if (group.stretches.size > 1) faults.push(`${names} in ${face}: stretched unlike (${[...group.stretches].join(', ')})`);
+      if (Math.abs(group.drawn - group.designed) > 1 + group.names.length / 2) {
+        faults.push(`${names} in ${face}: ${px(group.drawn)} px wide together, designed ${group.designed}`);
       }
     }
     return { faults, changed };
@@ -493,3 +510,13 @@ export const stories = {
 
 // Stories that need another locale than Polish.
 export const locales = { 'the locale\'s decimal separator': 'en-US' };
+
+// Stories that also run in Firefox ESR: the separator (a Polish visitor whose Firefox formats
+// numbers in English), a whole short game, the boxes. The rest run in Chromium alone, to keep the
+// run short.
+const both = ['chromium', 'firefox'];
+export const browsers = {
+  'a typed price and the next day\'s cash': both,
+  'the loss ends the game after its box': both,
+  'boxes piled and closed in any order': both,
+};

@@ -12,19 +12,30 @@
   };
   const iconNames = ['info', 'warning', 'stop'];
 
-  // ?tempo=N divides every timer interval by N. For tests only.
+  // ?tempo=N divides every timer interval by N. For tests only; the address is anyone's to type,
+  // so only a plain decimal number counts, and it is held between a hundredth (the longest timer,
+  // 40 s, then waits 4000 s, well inside what a browser's timer takes) and a thousand (a day every
+  // 4 ms, which leaves the page time to draw and the rival's timer its turn).
+  const tempoRange = [0.01, 1000];
   const tempo = (() => {
-    const value = Number(new URLSearchParams(location.search).get('tempo'));
-    return Number.isFinite(value) && value > 0 ? value : 1;
+    const text = new URLSearchParams(location.search).get('tempo');
+    if (!text || !/^[0-9]{1,9}(\.[0-9]{1,9})?$/.test(text)) return 1;
+    return Math.min(tempoRange[1], Math.max(tempoRange[0], Number(text)));
   })();
 
+  // The separator of the visitor's own languages, not of the browser's default number format: a
+  // browser in English on a Polish visitor's machine still gets the comma the help promises.
   const decimalSeparator = (() => {
-    try {
-      const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
-      return part ? part.value : '.';
-    } catch (e) {
-      return '.';
+    const wanted = [...(navigator.languages || []), navigator.language].filter(Boolean);
+    for (const locales of [wanted, undefined]) {
+      try {
+        const part = new Intl.NumberFormat(locales).formatToParts(1.5).find((p) => p.type === 'decimal');
+        if (part) return part.value;
+      } catch (e) {
+        // A language tag Intl does not take: the browser's default then.
+      }
     }
+    return '.';
   })();
 
   // ---- The queue of page events and the module's one wait.
@@ -475,60 +486,76 @@
   // ---- Texts as wide as designed.
 
   // The free faces are a few per cent wider or narrower than the ones the windows were designed
-  // in, so a text could run under the button beside it. Each label is stretched horizontally to
-  // its designed width, and a check box's text narrowed to fit its box, from the left edge, so the
-  // control keeps its place; the faces have no widths of their own to choose from. A label far
+  // in, so a text could run under the button beside it. The texts the design gives are stretched
+  // horizontally, from the left edge so each control keeps its place: the labels of a window in one
+  // face all by the same factor (the face's own, from their designed against their drawn widths),
+  // so that the letters of one window look alike; a check box's text is narrowed to fit its box.
+  // This happens once, when the window is first shown. Whatever the game writes later (the cash,
+  // the rival's figures), and a label first shown later, is drawn in the face as it is. A label far
   // from its designed width (no width, or a box drawn much wider than its text) keeps its own.
   const fitRange = [0.8, 1.25];
 
-  // Fits each text of a window once, those shown measured in one pass with their faces loaded;
-  // resolves when done. A text hidden meanwhile (its window closed first) is fitted when next shown.
+  // Fits the texts of a window the first time it is shown, measured in one pass with their faces
+  // loaded; resolves when done. A window closed again before its faces came is fitted when next
+  // shown.
   function fitTexts(win) {
+    if (win.fitting) return win.fitting;
     const targets = win.design.controls
       .filter((c) => c.text && ((c.kind === 'label' && !c.wordWrap && c.width > 0) || c.kind === 'checkbox'))
       .map((c) => ({ design: c, element: win.controls.get(c.name) }))
-      .filter(({ element }) => element && !element.fitted && !element.hidden);
-    if (!targets.length) return Promise.resolve();
-    for (const { element } of targets) element.fitted = true;
-    const faces = new Set(targets.map(({ element }) => {
+      .filter(({ element }) => element && !element.hidden);
+    const faceOf = ({ element }) => {
       const style = getComputedStyle(element);
       return `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
-    }));
+    };
+    const faces = new Set(targets.map(faceOf));
     const measure = () => {
-      const drawn = targets.filter(({ element }) => element.getClientRects().length > 0);
-      for (const { element } of targets) element.fitted = drawn.some((t) => t.element === element);
-      stretchTexts(drawn);
+      if (win.element.hidden || !win.element.getClientRects().length) { win.fitting = null; return; }
+      stretchTexts(targets.filter(({ element }) => element.getClientRects().length > 0), faceOf);
     };
     if ([...faces].every((face) => document.fonts.check(face))) {
       measure();
-      return Promise.resolve();
+      win.fitting = Promise.resolve();
+    } else {
+      win.fitting = Promise.all([...faces].map((face) => document.fonts.load(face))).catch(() => {}).then(measure);
     }
-    return Promise.all([...faces].map((face) => document.fonts.load(face))).catch(() => {}).then(measure);
+    return win.fitting;
   }
 
-  function stretchTexts(targets) {
-    // The texts they were designed with, whatever the game shows now; then every width at once.
-    const shown = targets.map(({ design, element }) => {
+  function stretchTexts(targets, faceOf) {
+    // Only the texts the design gives: one the game has changed already is drawn as it is.
+    const own = targets.filter(({ design, element }) => (element.text || element).textContent === design.text);
+    const natural = own.map(({ element }) => (element.text || element).getBoundingClientRect().width);
+    const scales = own.map(({ element }, i) => {
+      if (!element.text) return null;
+      const room = element.getBoundingClientRect().right - element.text.getBoundingClientRect().left;
+      return natural[i] > room && room > 0 ? room / natural[i] : 1;
+    });
+    // The labels' factor, one for each face: their designed widths against their drawn ones.
+    const sums = new Map();
+    own.forEach((target, i) => {
+      if (scales[i] !== null || natural[i] <= 0) return;
+      const ratio = target.design.width / natural[i];
+      if (ratio < fitRange[0] || ratio > fitRange[1]) { scales[i] = 1; return; }
+      const face = faceOf(target);
+      const sum = sums.get(face) || [0, 0];
+      sums.set(face, [sum[0] + target.design.width, sum[1] + natural[i]]);
+      scales[i] = face;
+    });
+    own.forEach(({ element }, i) => {
+      let scale = scales[i];
+      if (typeof scale === 'string') { const [designed, drawn] = sums.get(scale); scale = designed / drawn; }
+      if (scale === null || Math.abs(scale - 1) < 0.002) scale = 1;
       const text = element.text || element;
-      const now = text.textContent;
-      if (now !== design.text) text.textContent = design.text;
-      return now;
+      text.stretch = { text: text.textContent, transform: scale === 1 ? '' : `scaleX(${scale.toFixed(4)})` };
+      text.style.transform = text.stretch.transform;
     });
-    const scales = targets.map(({ design, element }) => {
-      if (element.text) {
-        const room = element.getBoundingClientRect().right - element.text.getBoundingClientRect().left;
-        const natural = element.text.getBoundingClientRect().width;
-        return natural > room && room > 0 ? room / natural : 1;
-      }
-      const natural = element.getBoundingClientRect().width;
-      const scale = natural > 0 ? design.width / natural : 1;
-      return Math.abs(natural - design.width) <= 1 || scale < fitRange[0] || scale > fitRange[1] ? 1 : scale;
-    });
-    targets.forEach(({ element }, i) => {
-      const text = element.text || element;
-      if (text.textContent !== shown[i]) text.textContent = shown[i];
-      text.style.transform = scales[i] === 1 ? '' : `scaleX(${scales[i].toFixed(4)})`;
-    });
+  }
+
+  // A text the game writes is drawn in the face as it is; the design's own text, back again, takes
+  // its stretch again.
+  function restretch(text) {
+    if (text.stretch) text.style.transform = text.textContent === text.stretch.text ? text.stretch.transform : '';
   }
 
   // ---- The state the module sends.
@@ -554,7 +581,10 @@
     const busy = (queuedFor.get(key(win.name, name)) || 0) > 0;
     if ('text' in props && !busy) {
       const target = element.text || element;
-      if (element instanceof HTMLInputElement) { if (element.value !== props.text) element.value = props.text; } else if (target.textContent !== props.text) target.textContent = props.text;
+      if (element instanceof HTMLInputElement) { if (element.value !== props.text) element.value = props.text; } else if (target.textContent !== props.text) {
+        target.textContent = props.text;
+        restretch(target);
+      }
     }
     if ('value' in props) {
       if (element.classList.contains('gauge')) { if (Number(element.dataset.value) !== props.value) setGauge(element, props.value); } else if (!busy && Number(element.value) !== props.value) element.value = props.value;
@@ -564,7 +594,6 @@
     if ('visible' in props && element.hidden === props.visible) {
       element.hidden = !props.visible;
       if (props.visible && element.dataset.src) { element.src = element.dataset.src; delete element.dataset.src; }
-      if (props.visible && !win.element.hidden) fitTexts(win);
     }
   }
 
