@@ -13,7 +13,7 @@ export const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 function chromiumArgs(profile, lang) {
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, `--lang=${lang}`,
-    '--window-size=1280,900', '--mute-audio', '--hide-scrollbars'];
+    '--window-size=1280,900', '--mute-audio', '--hide-scrollbars', `--accept-lang=${lang},${lang.split('-')[0]}`];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return args;
 }

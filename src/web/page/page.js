@@ -48,8 +48,13 @@
 
   const key = (win, name) => `${win}.${name}`;
 
+  // A lone surrogate (half of a pair, pasted or typed) cannot be UTF-8: it reaches the game as
+  // U+FFFD, as on the desktop, not as whatever the module's conversion would make of it.
+  const wellFormed = (text) => (text.toWellFormed ? text.toWellFormed()
+    : text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '\uFFFD'));
+
   function post(kind, win, name, value) {
-    queue.push({ kind, win, name, value: value === undefined ? '' : String(value) });
+    queue.push({ kind, win, name, value: value === undefined ? '' : wellFormed(String(value)) });
     const k = key(win, name);
     queuedFor.set(k, (queuedFor.get(k) || 0) + 1);
     wake();
@@ -299,7 +304,29 @@
     });
     element.addEventListener('mouseleave', hide);
     element.addEventListener('mousedown', hide);
+    addTouchHint(element, text);
   }
+
+  // On a touch screen a finger resting on the control (a long press) shows the hint, as the
+  // resting mouse does, above the finger; the next touch anywhere takes it away.
+  function addTouchHint(element, text) {
+    let timer = 0;
+    const cancel = () => clearTimeout(timer);
+    element.addEventListener('pointerdown', (e) => {
+      if (e.pointerType !== 'touch') return;
+      cancel();
+      const [x, y] = [e.clientX, e.clientY];
+      timer = setTimeout(() => {
+        hintBox.textContent = text;
+        hintBox.style.left = `${Math.max(0, x + window.scrollX - 20)}px`;
+        hintBox.style.top = `${Math.max(0, y + window.scrollY - 40)}px`;
+        hintBox.hidden = false;
+      }, hintDelayMs);
+    });
+    for (const end of ['pointerup', 'pointercancel', 'pointerleave']) element.addEventListener(end, cancel);
+    element.addEventListener('contextmenu', (e) => { if (!hintBox.hidden || e.pointerType === 'touch') e.preventDefault(); });
+  }
+  document.addEventListener('pointerdown', (e) => { if (e.pointerType === 'touch' && !hintBox.hidden) hintBox.hidden = true; }, true);
 
   function makeMenu(win, menus) {
     const bar = document.createElement('div');
@@ -449,6 +476,8 @@
   }
 
   function centre(element) {
+    // The application's view places windows on a screen of any size (app.js).
+    if (window.kuflomatView) { window.kuflomatView.centre(element); return; }
     const left = Math.max(0, (window.innerWidth - element.offsetWidth) / 2);
     const top = Math.max(0, (window.innerHeight - element.offsetHeight) / 2);
     element.style.left = `${Math.round(left + window.scrollX)}px`;
@@ -656,9 +685,10 @@
     box.style.zIndex = ++topZ;
     boxLayer.append(box);
     // Cascade from the centre of the screen, a step down and right for each further box.
+    // A box as big as the screen stays on it whole.
     const step = 22 * (cascade++ % 12);
-    const left = Math.max(0, (window.innerWidth - box.offsetWidth) / 2 + step);
-    const top = Math.max(0, (window.innerHeight - box.offsetHeight) / 2 - 60 + step);
+    const left = Math.max(0, Math.min(window.innerWidth - box.offsetWidth, (window.innerWidth - box.offsetWidth) / 2 + step));
+    const top = Math.max(0, Math.min(window.innerHeight - box.offsetHeight, (window.innerHeight - box.offsetHeight) / 2 - 60 + step));
     box.style.left = `${Math.round(left + window.scrollX)}px`;
     box.style.top = `${Math.round(top + window.scrollY)}px`;
     makeDraggable(box, box.querySelector('.titlebar'));

@@ -1,0 +1,58 @@
+// The page as an application: the windows fitted to a small screen, and the site kept for offline
+// play. Loaded before page.js, which places its windows through window.kuflomatView.
+'use strict';
+
+(() => {
+  const root = document.documentElement;
+  let main = null;
+  let zoom = 1;
+
+  // On a screen smaller than the main window (a phone, upright or turned) the windows are drawn
+  // smaller, as a whole, by CSS zoom on the desktop: the page is laid out in CSS pixels as
+  // designed and the browser draws the texts and lines at the screen's own resolution, so they
+  // stay sharp; the player may still zoom in. The main window then sits at the top of the screen.
+  // The boxes keep their size: they are few and short, and must be readable.
+  function fit() {
+    if (!main) return;
+    const wanted = Math.min(1, window.innerWidth / main.offsetWidth, window.innerHeight / main.offsetHeight);
+    if (!(wanted > 0)) return;
+    zoom = wanted;
+    root.style.setProperty('--fit', zoom === 1 ? '1' : zoom.toFixed(4));
+    root.classList.toggle('fitted', zoom < 1);
+  }
+
+  // Places a window in the middle of the screen, the main window at the top of a small one.
+  function centre(element) {
+    if (element.classList.contains('main')) { main = element; fit(); }
+    const width = window.innerWidth / zoom;
+    const height = window.innerHeight / zoom;
+    const left = Math.max(0, (width - element.offsetWidth) / 2);
+    const top = zoom < 1 && element === main ? 0 : Math.max(0, (height - element.offsetHeight) / 2);
+    element.style.left = `${Math.round(left + window.scrollX / zoom)}px`;
+    element.style.top = `${Math.round(top + window.scrollY / zoom)}px`;
+  }
+
+  // Turning the phone, or a window resized: the fit again, and the main window with it when the
+  // screen is (or was) too small for it; a window the player has moved on a big screen stays.
+  window.addEventListener('resize', () => {
+    if (!main) return;
+    const before = zoom;
+    fit();
+    if (zoom < 1 || before < 1) centre(main);
+  });
+
+  window.kuflomatView = { centre, get zoom() { return zoom; } };
+
+  // The offline worker, once the game is drawn: it fetches what the page has not (the shop's
+  // pictures, the About box's face), and that should not slow the start down.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+    if (performance.getEntriesByName('kuflomat-drawn').length) register();
+    else {
+      const marks = new PerformanceObserver((list) => {
+        if (list.getEntries().some((e) => e.name === 'kuflomat-drawn')) { marks.disconnect(); register(); }
+      });
+      marks.observe({ type: 'mark' });
+    }
+  }
+})();
