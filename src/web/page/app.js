@@ -10,11 +10,13 @@
   // On a screen smaller than the main window (a phone, upright or turned) the windows are drawn
   // smaller, as a whole, by CSS zoom on the desktop: the page is laid out in CSS pixels as
   // designed and the browser draws the texts and lines at the screen's own resolution, so they
-  // stay sharp; the player may still zoom in. The main window then sits at the top of the screen.
+  // stay sharp; the player may still zoom in (index.html's viewport only keeps the browser from
+  // zooming out to the windows' full size). The main window then sits at the top of the screen.
   // The boxes keep their size: they are few and short, and must be readable.
   function fit() {
     if (!main) return;
-    const wanted = Math.min(1, window.innerWidth / main.offsetWidth, window.innerHeight / main.offsetHeight);
+    // A pixel to spare: the window's borders round differently once drawn smaller.
+    const wanted = Math.min(1, window.innerWidth / (main.offsetWidth + 1), window.innerHeight / (main.offsetHeight + 1));
     if (!(wanted > 0)) return;
     zoom = wanted;
     root.style.setProperty('--fit', zoom === 1 ? '1' : zoom.toFixed(4));
