@@ -33,5 +33,5 @@ export PUPPETEER_SKIP_DOWNLOAD=1
 (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
 timeout 600 node tests/web/run.mjs build-web/site || failed=1
 # The static server's answers: methods, codings, stored copies, a bad PORT.
-timeout 60 node tests/web/serve_test.mjs build-web/site >/dev/null || { timeout 60 node tests/web/serve_test.mjs build-web/site | grep -v '^PASS'; failed=1; }
+if served=$(timeout 60 node tests/web/serve_test.mjs build-web/site 2>&1); then echo "$served" | tail -1; else echo "$served"; failed=1; fi
 exit "$failed"
