@@ -1,11 +1,21 @@
 // The browser stories: the game played in Chromium through the page's contract.
 import {
-  boxes, closeBox, controlSel, dayOf, equal, expect, layoutOf, openGame, paste, reachable, shown, sleep, text, typeInto,
+  StoryFailure, boxes, closeBox, controlSel, dayOf, equal, expect, layoutOf, openGame, paste, reachable, shown, sleep, text, typeInto,
   waitFor, waitForDay, windowSel,
 } from './harness.mjs';
 
 const dialogs = ['ReklamaForm', 'OpcjeForm', 'AboutForm', 'HelpForm', 'PrzeciwnikForm', 'TipsForm', 'LokalForm'];
 const overFour = 'Pogięło Cię z tymi cenami :-)';
+
+// Waits for the day, closing every box that opens meanwhile (a day tick waits in its box).
+async function daysPassClosingBoxes(page, day, timeout = 20000) {
+  const until = Date.now() + timeout;
+  while ((await dayOf(page)) < day) {
+    if (Date.now() > until) throw new StoryFailure(`day ${day} not reached in ${timeout} ms (day ${await dayOf(page)})`);
+    for (const box of await boxes(page)) await closeBox(page, box.id).catch(() => {});
+    await sleep(50);
+  }
+}
 
 async function boxCount(page) {
   return page.$$eval('[data-box]', (all) => all.length);
@@ -447,9 +457,10 @@ export const stories = {
     equal(warning.text, 'W tym polu można wpisywać tylko liczby i przecinek!!!', 'the warning of the day tick');
     for (const box of await boxes(page)) await closeBox(page, box.id);
     await typeInto(page, 'MainForm', 'Edit1', '2');
-    for (const box of await boxes(page)) await closeBox(page, box.id);
+    // A tick that read the field before the change may still warn after it: its day goes on only
+    // once its box is closed, so the boxes are closed as they come until two days have passed.
     const day = await dayOf(page);
-    await waitForDay(page, day + 2);
+    await daysPassClosingBoxes(page, day + 2);
     // Huge numbers, a lone separator and emptiness.
     await typeInto(page, 'MainForm', 'Edit1', '');
     await waitFor(page, () => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent === "'' is not a valid floating point value."));
