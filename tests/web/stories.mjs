@@ -7,14 +7,20 @@ import {
 const dialogs = ['ReklamaForm', 'OpcjeForm', 'AboutForm', 'HelpForm', 'PrzeciwnikForm', 'TipsForm', 'LokalForm'];
 const overFour = 'Pogięło Cię z tymi cenami :-)';
 
-// Waits for the day, closing every box that opens meanwhile (a day tick waits in its box).
+// Waits for the day, closing every box that opens meanwhile (a day tick waits in its box); gives
+// the texts of the boxes it closed.
 async function daysPassClosingBoxes(page, day, timeout = 20000) {
   const until = Date.now() + timeout;
+  const closed = [];
   while ((await dayOf(page)) < day) {
     if (Date.now() > until) throw new StoryFailure(`day ${day} not reached in ${timeout} ms (day ${await dayOf(page)})`);
-    for (const box of await boxes(page)) await closeBox(page, box.id).catch(() => {});
+    for (const box of await boxes(page)) {
+      closed.push(box.text);
+      await closeBox(page, box.id).catch(() => {});
+    }
     await sleep(50);
   }
+  return closed;
 }
 
 async function boxCount(page) {
@@ -193,11 +199,17 @@ export const stories = {
     expect(rival !== '0', 'the rival earns meanwhile');
     const fame = parseInt(await text(page, 'MainForm', 'fame'), 10);
     await closeBox(page, first.id);
-    // −3 for the warning (a nested tick's cheap-price bonus, +1, may come just before).
-    await waitFor(page, (f) => parseInt(document.querySelector('[data-window="MainForm"] [data-name="fame"]').textContent, 10) <= f - 2, fame);
+    // −3 for the warning (a nested tick's cheap-price bonus, +1, may come just before). A life
+    // event's box opened meanwhile holds the warning's handler under its own until it is closed.
+    const fameNow = () => text(page, 'MainForm', 'fame').then((t) => parseInt(t, 10));
+    for (const until = Date.now() + 20000; (await fameNow()) > fame - 2;) {
+      if (Date.now() > until) throw new StoryFailure(`popularity ${await fameNow()}%, ${fame}% before the warning was closed`);
+      for (const box of await boxes(page)) await closeBox(page, box.id).catch(() => {});
+      await sleep(50);
+    }
     const after = await dayOf(page);
-    await waitForDay(page, after + 2);
-    equal((await boxes(page)).filter((b) => b.text === overFour).length, 0, 'the warning is given once its box is closed');
+    const later = [...await daysPassClosingBoxes(page, after + 2), ...(await boxes(page)).map((b) => b.text)];
+    equal(later.filter((t) => t === overFour).length, 0, 'the warning is given once its box is closed');
   },
 
   // Boxes pile up; the oldest closed first vanishes at once, the rest stay, the game goes on.
