@@ -88,6 +88,7 @@ export const stories = {
   },
 
   // Once loaded, the game starts again with no server at all.
+  // Chromium only, as it asks Chromium's own protocol whether the page can be installed.
   async 'offline start after a first load'({ browser, siteDir }) {
     // A server of its own, to stop: the other stories go on with theirs.
     let site = await serve(siteDir);
@@ -99,6 +100,12 @@ export const stories = {
       return { active: registration.active.state, names };
     }));
     expect(build.names.length === 1 && /^kuflomat-[0-9a-f]{16}$/.test(build.names[0]), `one cache named after the build: ${build.names}`);
+    // Installable from Chromium's menu: its manifest read without a fault, nothing missing.
+    const cdp = await page.createCDPSession();
+    const manifest = await cdp.send('Page.getAppManifest');
+    equal(JSON.stringify(manifest.errors), '[]', 'faults in the manifest');
+    equal(JSON.parse(manifest.data).display, 'standalone', 'the manifest\'s display');
+    equal(JSON.stringify((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors), '[]', 'what keeps it from being installed');
     const port = new URL(site.url).port;
     await site.close();
     site = null;
