@@ -4,6 +4,14 @@
 
 (() => {
   const root = document.documentElement;
+  // The main window's faces (index.html fetches them with the page), decoded while the module is
+  // still on its way: its texts are then measured and stretched before the first paint, not in a
+  // second layout after it.
+  if (document.fonts) {
+    for (const face of ['11px "Kuflomat Sans"', 'bold 11px "Kuflomat Sans"', '13px "Kuflomat Serif"', 'bold 13px "Kuflomat Serif"']) {
+      document.fonts.load(face).catch(() => {});
+    }
+  }
   let main = null;
   let zoom = 1;
 
