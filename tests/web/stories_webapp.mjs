@@ -44,6 +44,14 @@ async function checkFitted(page, what) {
   // It fills the screen's width or its height: no smaller than it must be.
   const { width, height } = page.viewport();
   expect(main.width >= width - 2 || main.height >= height - 2, `${what}: the window as big as fits, ${main.width} x ${main.height}`);
+  // The texts are stretched as on a big screen, not by the zoom: none overruns the control beside
+  // it (the line of the days ends before the buttons).
+  const overrun = await page.evaluate(() => {
+    const range = document.createRange();
+    range.selectNodeContents(document.querySelector('[data-window="MainForm"] [data-name="Label17"]'));
+    return range.getBoundingClientRect().right - document.querySelector('[data-window="MainForm"] [data-name="Button5"]').getBoundingClientRect().left;
+  });
+  expect(overrun <= 0.5, `${what}: "Twój sklep istnieje już" runs ${overrun.toFixed(1)} px under the button beside it`);
   // The design's coordinates still hold inside it.
   const edit = await page.$eval(controlSel('MainForm', 'Edit7'), (el) => [el.offsetLeft, el.offsetTop, el.offsetWidth, el.offsetHeight]);
   equal(edit.join(','), `80,${69 + 24 * 7},60,21`, `${what}: Edit7 at its designed place`);
@@ -84,6 +92,8 @@ export const stories = {
     // A tap in a price field gives it the focus for the screen's keyboard.
     await tap(page, controlSel('MainForm', 'Edit3'));
     equal(await page.evaluate(() => document.activeElement.dataset.name), 'Edit3', 'the tapped field has the focus');
+    // Opened on a phone held turned: its texts are fitted in the window drawn smaller.
+    await checkFitted(await openOnPhone(browser, url, turned), 'opened turned');
     equal(page.errors?.length ?? 0, 0, 'page errors');
   },
 

@@ -818,7 +818,9 @@
     const faces = new Set(targets.map(faceOf));
     const measure = () => {
       if (win.element.hidden || !win.element.getClientRects().length) { win.fitting = null; return; }
-      stretchTexts(targets.filter(({ element }) => element.getClientRects().length > 0), faceOf);
+      // Widths in the design's pixels, the window perhaps drawn smaller on a small screen.
+      const zoom = win.client.getBoundingClientRect().width / win.client.offsetWidth || 1;
+      stretchTexts(targets.filter(({ element }) => element.getClientRects().length > 0), faceOf, zoom);
     };
     if ([...faces].every((face) => document.fonts.check(face))) {
       measure();
@@ -829,13 +831,13 @@
     return win.fitting;
   }
 
-  function stretchTexts(targets, faceOf) {
+  function stretchTexts(targets, faceOf, zoom) {
     // Only the texts the design gives: one the game has changed already is drawn as it is.
     const own = targets.filter(({ design, element }) => (element.text || element).textContent === design.text);
-    const natural = own.map(({ element }) => (element.text || element).getBoundingClientRect().width);
+    const natural = own.map(({ element }) => (element.text || element).getBoundingClientRect().width / zoom);
     const scales = own.map(({ element }, i) => {
       if (!element.text) return null;
-      const room = element.getBoundingClientRect().right - element.text.getBoundingClientRect().left;
+      const room = (element.getBoundingClientRect().right - element.text.getBoundingClientRect().left) / zoom;
       return natural[i] > room && room > 0 ? room / natural[i] : 1;
     });
     // The labels' factor, one for each face: their designed widths against their drawn ones.
