@@ -82,6 +82,16 @@ export const stories = {
     expect(await page.$eval('.hint', (el) => el.hidden), 'the next touch takes the hint away');
     const dialog = await rectOf(page, windowSel('ReklamaForm'));
     expect(dialog.left >= 0 && dialog.top >= 0 && dialog.right <= phone.width + 0.5, `the dialog on the screen (${JSON.stringify(dialog)})`);
+    // Dragged by its title bar with a finger, it follows the finger.
+    const bar = await rectOf(page, `${windowSel('ReklamaForm')} .titlebar`);
+    const from = [bar.left + 30, bar.top + 8];
+    await page.touchscreen.touchStart(...from);
+    await page.touchscreen.touchMove(from[0] + 10, from[1] + 20);
+    await page.touchscreen.touchMove(from[0] + 20, from[1] + 40);
+    await page.touchscreen.touchEnd();
+    const moved = await rectOf(page, windowSel('ReklamaForm'));
+    expect(Math.abs(moved.left - dialog.left - 20) <= 2 && Math.abs(moved.top - dialog.top - 40) <= 2,
+      `the dialog follows the finger: moved by ${(moved.left - dialog.left).toFixed(1)}, ${(moved.top - dialog.top).toFixed(1)} for 20, 40`);
     await tap(page, `${windowSel('ReklamaForm')} .closebox`);
     await waitFor(page, () => document.querySelector('[data-window="ReklamaForm"]').hidden, undefined, 5000);
     // Turned: the window fits the height now, still at the top.

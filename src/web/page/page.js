@@ -764,12 +764,15 @@
   function makeDraggable(element, handle) {
     handle.addEventListener('pointerdown', (e) => {
       if (e.button !== 0 || e.target.closest('button')) return;
-      const startX = e.clientX - element.offsetLeft;
-      const startY = e.clientY - element.offsetTop;
+      // The pointer moves in the screen's pixels, the window in the design's (drawn smaller on a
+      // small screen).
+      const zoom = element.getBoundingClientRect().width / element.offsetWidth || 1;
+      const startX = e.clientX / zoom - element.offsetLeft;
+      const startY = e.clientY / zoom - element.offsetTop;
       handle.setPointerCapture(e.pointerId);
       const move = (m) => {
-        element.style.left = `${Math.max(-element.offsetWidth + 40, m.clientX - startX)}px`;
-        element.style.top = `${Math.max(0, m.clientY - startY)}px`;
+        element.style.left = `${Math.max(-element.offsetWidth + 40, m.clientX / zoom - startX)}px`;
+        element.style.top = `${Math.max(0, m.clientY / zoom - startY)}px`;
       };
       const up = () => { handle.removeEventListener('pointermove', move); handle.removeEventListener('pointerup', up); };
       handle.addEventListener('pointermove', move);
