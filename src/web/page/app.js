@@ -25,10 +25,10 @@
     if (!main) return;
     // A pixel to spare: the window's borders round differently once drawn smaller.
     const wanted = Math.min(1, window.innerWidth / (main.offsetWidth + 1), window.innerHeight / (main.offsetHeight + 1));
-    if (!(wanted > 0)) return;
+    // Unchanged, the page is left alone: a new value restyles every window.
+    if (!(wanted > 0) || wanted === zoom) return;
     zoom = wanted;
     root.style.setProperty('--fit', zoom === 1 ? '1' : zoom.toFixed(4));
-    root.classList.toggle('fitted', zoom < 1);
   }
 
   // Places a window in the middle of the screen, the main window at the top of a small one.
