@@ -27,7 +27,8 @@
 
   // The separator of the visitor's own languages, not of the browser's default number format: a
   // browser in English on a Polish visitor's machine still gets the comma the help promises.
-  const decimalSeparator = (() => {
+  // Asked for once, when the module starts (see the timer worker below for why not sooner).
+  const decimalSeparator = () => {
     const wanted = [...(navigator.languages || []), navigator.language].filter(Boolean);
     for (const locales of [wanted, undefined]) {
       try {
@@ -38,7 +39,7 @@
       }
     }
     return '.';
-  })();
+  };
 
   // ---- The queue of page events and the module's one wait.
 
@@ -73,7 +74,11 @@
   // A dedicated worker's timer wakes the module: unlike the page's own timers it is not slowed
   // down while the tab is hidden, and the game must not slow down either.
   const timerWorker = (() => {
-    const code = 'let t = 0; onmessage = (e) => { clearTimeout(t); const [serial, ms] = e.data;' +
+    // Its first act: a number format for the visitor's languages. The browser's number data is
+    // loaded once for all its threads, and loading it takes long on a slow machine: done here, in
+    // parallel, it is ready when the module asks the page for its separator.
+    const code = 'try { new Intl.NumberFormat(navigator.languages).formatToParts(1.5); } catch (e) {}' +
+      ' let t = 0; onmessage = (e) => { clearTimeout(t); const [serial, ms] = e.data;' +
       ' t = setTimeout(() => postMessage(serial), ms); };';
     try {
       const worker = new Worker(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
@@ -92,7 +97,7 @@
 
   const page = {
     tempo,
-    decimalSeparator,
+    get decimalSeparator() { return decimalSeparator(); },
     wait(timeoutMs) {
       if (!running) {
         // The module's loop waits for the first time: the game is drawn and its timers count.
