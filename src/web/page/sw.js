@@ -17,10 +17,11 @@ self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files.map((f) => new Request(f, { cache: 'no-cache' })))));
 });
 
+// A page opened before the worker came keeps loading from the network: it is not claimed, as the
+// files kept may already be of a newer build than the page.
 self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
-    .then((names) => Promise.all(names.filter((n) => n.startsWith('kuflomat-') && n !== cacheName).map((n) => caches.delete(n))))
-    .then(() => self.clients.claim()));
+    .then((names) => Promise.all(names.filter((n) => n.startsWith('kuflomat-') && n !== cacheName).map((n) => caches.delete(n)))));
 });
 
 self.addEventListener('fetch', (event) => {
