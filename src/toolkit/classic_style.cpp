@@ -28,6 +28,9 @@ constexpr int kTickLength = 3;
 constexpr int kCheckBoxSize = 13;
 constexpr int kCheckBoxGap = 4;
 
+// A push button's focus frame lies this far inside its edge.
+constexpr int kButtonFocusInset = 4;
+
 // The message boxes' icons.
 constexpr int kBoxIconSize = 32;
 
@@ -240,6 +243,15 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
                                const QWidget* widget) const
 {
     QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && (option->state & State_HasFocus)) {
+        // A dotted frame inside the button that has the focus, so that a default button (drawn
+        // as such whether or not it has the focus) shows which it is.
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*option);
+        focus.rect = option->rect.adjusted(kButtonFocusInset, kButtonFocusInset, -kButtonFocusInset,
+                                           -kButtonFocusInset);
+        proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
     if (element == CE_MenuBarItem && (option->state & State_Selected) && !(option->state & State_Sunken) &&
         (option->state & State_Enabled)) {
         // The title the keyboard (or the mouse) is on, its menu not open: a raised edge.
