@@ -191,6 +191,7 @@ void place(QWidget* widget, const layout::Control& design)
         if (design.autoSize) {
             widget->move(design.rect.left, design.rect.top);
             toolkit::fitLabelWidth(static_cast<QLabel*>(widget), design.rect.width);
+            toolkit::fitLabelHeight(static_cast<QLabel*>(widget), design.rect.height);
             return;
         }
         break;
