@@ -49,6 +49,20 @@ public:
     }
 };
 
+QAccessible::Role qtRole(layout::Role role)
+{
+    switch (role) {
+    case layout::Role::Panel:
+        return QAccessible::Pane;
+    case layout::Role::Separator:
+        return QAccessible::Separator;
+    case layout::Role::Link:
+        return QAccessible::Link;
+    default:
+        return QAccessible::NoRole;
+    }
+}
+
 // Panels and bevels are no windows: Qt would call a frame a frame, which screen readers keep for
 // top-level windows.
 QAccessibleInterface* designedRoles(const QString&, QObject* object)
@@ -61,9 +75,8 @@ QAccessibleInterface* designedRoles(const QString&, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     switch (static_cast<layout::Role>(role.toInt())) {
     case layout::Role::Panel:
-        return new QAccessibleWidget(widget, QAccessible::Pane);
     case layout::Role::Separator:
-        return new QAccessibleWidget(widget, QAccessible::Separator);
+        return new QAccessibleWidget(widget, qtRole(static_cast<layout::Role>(role.toInt())));
     case layout::Role::Link:
         if (auto* label = qobject_cast<ClickableLabel*>(widget))
             return new AccessibleLink(label);
@@ -92,8 +105,14 @@ void nameControls(const DesignedControls& controls, const layout::Window& design
         const layout::Accessible read = layout::accessible(design, control.name);
         if (!read.name.empty())
             widget->setAccessibleName(QString::fromStdString(read.name));
-        if (roleOfItsOwn(read.role))
+        if (roleOfItsOwn(read.role)) {
             widget->setProperty(kRole, static_cast<int>(read.role));
+            // Qt may have made the control's interface before its role was known (a label
+            // announces its text as it is set): made again, it has the role.
+            if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+                made && !made->object()->property(kRole).isNull() && made->role() != qtRole(read.role))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        }
         if (!read.description.empty())
             widget->setAccessibleDescription(QString::fromStdString(read.description));
         if (!read.readAs.empty()) {
