@@ -29,7 +29,7 @@ constexpr int kCheckBoxSize = 13;
 constexpr int kCheckBoxGap = 4;
 
 // A push button's focus frame lies this far inside its edge.
-constexpr int kButtonFocusInset = 4;
+constexpr int kButtonFocusInset = 3;
 
 // The message boxes' icons.
 constexpr int kBoxIconSize = 32;
