@@ -124,7 +124,7 @@ void backToMainWindow()
 {
     if (QApplication::activeWindow() != MainForm) {
         MainForm->activateWindow();
-        QTest::qWaitForWindowActive(MainForm);
+        (void)QTest::qWaitForWindowActive(MainForm);  // the checks that follow say what is wrong
     }
 }
 
