@@ -80,7 +80,7 @@ private:
     void CheckBargainPrices();
     void RearmCheapBonus();
     void RearmBargainBonus();
-    void ApplyIncome();
+    void ApplyIncome() noexcept;
     void GameOver();
     void GameWon();
     void RandomEvent();
