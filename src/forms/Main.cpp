@@ -17,6 +17,7 @@
 #include "application.h"
 #include "dialog.h"
 #include "gauge.h"
+#include "menu_bar.h"
 #include "timer.h"
 
 #include <QCloseEvent>
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <functional>
 
@@ -48,7 +48,6 @@ TMainForm::TMainForm(kuflomat::Game& game) : game(game)
 
     createControls();
     createMenu();
-    createShortcuts();
 
     Timer1 = new toolkit::ReentrantTimer(kuflomat::kDayTickMs, [this] { this->game.Timer1Timer(); }, this);
     Timer2 = new toolkit::ReentrantTimer(kuflomat::kLifeEventStartMs, [this] { this->game.Timer2Timer(); }, this);
@@ -97,11 +96,11 @@ void TMainForm::createControls()
 
 
     const std::pair<const char*, std::function<void()>> buttons[] = {
-        {"Button1", [] { ReklamaForm->showModal(); }},
-        {"Button2", [] { HelpForm->showModal(); }},
-        {"Button3", [] { PrzeciwnikForm->showModal(); }},
-        {"Button4", [] { TipsForm->showModal(); }},
-        {"Button5", [] { LokalForm->showModal(); }},
+        {"Button1", [] { ReklamaForm->openModal(); }},
+        {"Button2", [] { HelpForm->openModal(); }},
+        {"Button3", [] { PrzeciwnikForm->openModal(); }},
+        {"Button4", [] { TipsForm->openModal(); }},
+        {"Button5", [] { LokalForm->openModal(); }},
     };
     for (const auto& [name, onClick] : buttons)
         connect(controls.get<QPushButton>(name), &QPushButton::clicked, this, onClick);
@@ -110,16 +109,23 @@ void TMainForm::createControls()
 void TMainForm::createMenu()
 {
     const std::pair<std::string_view, std::function<void()>> actions[] = {
-        {"Lokal1", [] { LokalForm->showModal(); }},
-        {"Reklama1", [] { ReklamaForm->showModal(); }},
-        {"Opcje1", [] { OpcjeForm->showModal(); }},
+        {"Lokal1", [] { LokalForm->openModal(); }},
+        {"Reklama1", [] { ReklamaForm->openModal(); }},
+        {"Opcje1", [] { OpcjeForm->openModal(); }},
         {"Zakocz1", [this] { game.Zakocz1Click(); }},
         {"OdwiedwInternecie1", [this] { game.OdwiedwInternecie1Click(); }},
-        {"POMOC2", [] { HelpForm->showModal(); }},
-        {"Ebat1", [] { AboutForm->showModal(); }},
+        {"POMOC2", [] { HelpForm->openModal(); }},
+        {"Ebat1", [] { AboutForm->openModal(); }},
     };
+    // Shown beside their entries: F1 opens the help as "Pomoc" does, Ctrl+Q ends the game.
+    const std::pair<std::string_view, QKeySequence> keys[] = {
+        {"POMOC2", QKeySequence(Qt::Key_F1)},
+        {"Zakocz1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    auto* bar = new toolkit::MenuBar(this);
+    setMenuBar(bar);
     for (const layout::Menu& menu : design.menus) {
-        QMenu* items = menuBar()->addMenu(forms::text(menu.text));
+        QMenu* items = bar->addKeyboardMenu(forms::text(menu.text));
         items->menuAction()->setObjectName(forms::text(menu.name));
         for (const layout::MenuEntry& entry : menu.entries) {
             QAction* action = entry.separator() ? items->addSeparator() : items->addAction(forms::text(entry.text));
@@ -127,17 +133,11 @@ void TMainForm::createMenu()
             for (const auto& [name, onTrigger] : actions)
                 if (name == entry.name)
                     connect(action, &QAction::triggered, this, onTrigger);
+            for (const auto& [name, key] : keys)
+                if (name == entry.name)
+                    action->setShortcut(key);
         }
     }
-}
-
-void TMainForm::createShortcuts()
-{
-    // The desktop's usual keys, shown nowhere, so every caption stays as designed: F1 opens the
-    // help as "Pomoc" does, Ctrl+Q ends the game as "Zakończ" does.
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            [] { HelpForm->showModal(); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, [this] { game.Zakocz1Click(); });
 }
 
 void TMainForm::refresh()

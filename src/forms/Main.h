@@ -37,7 +37,6 @@ protected:
 private:
     void createControls();
     void createMenu();
-    void createShortcuts();
 
     kuflomat::Game& game;
 
