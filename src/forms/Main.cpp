@@ -17,7 +17,6 @@
 #include "application.h"
 #include "dialog.h"
 #include "gauge.h"
-#include "timer.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -41,7 +40,7 @@ QSize clientSize()
 
 }  // namespace
 
-TMainForm::TMainForm(kuflomat::Game& game) : game(game)
+TMainForm::TMainForm(kuflomat::Game& game) : game(game), timers(this, design.name, game)
 {
     setObjectName(forms::text(design.name));
     setWindowTitle(forms::text(design.caption));
@@ -49,13 +48,6 @@ TMainForm::TMainForm(kuflomat::Game& game) : game(game)
     createControls();
     createMenu();
     createShortcuts();
-
-    Timer1 = new toolkit::ReentrantTimer(kuflomat::kDayTickMs, [this] { this->game.Timer1Timer(); }, this);
-    Timer2 = new toolkit::ReentrantTimer(kuflomat::kLifeEventStartMs, [this] { this->game.Timer2Timer(); }, this);
-    Timer3 = new toolkit::ReentrantTimer(kuflomat::kAttackTickMs, [this] { this->game.Timer3Timer(); }, this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer3->setObjectName(QStringLiteral("Timer3"));
 
     toolkit::fixWindowSize(this, clientSize());  // the menu bar lies above the client area
     toolkit::centreOnDesktop(this);
@@ -147,8 +139,7 @@ void TMainForm::refresh()
     fame->setProgress(game.main.fame.progress());
     Button4->setEnabled(game.main.tricksEnabled);
     Image1->setVisible(game.main.image1Visible);
-    // The interval is the options rule's to set; the timer only follows it.
-    Timer2->setInterval(game.main.timer2Interval);
+    timers.follow(game);
 
     // Only a text the game changed is written back: rewriting the field the player is typing in
     // would move the cursor.

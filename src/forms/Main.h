@@ -9,6 +9,7 @@
 
 #include "assortment.h"
 #include "designed_controls.h"
+#include "window_timers.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,7 +20,6 @@ class Game;
 }
 namespace toolkit {
 class Gauge;
-class ReentrantTimer;
 }
 
 class TMainForm : public QMainWindow {
@@ -49,9 +49,7 @@ private:
     QLabel* Image1 = nullptr;
     QPushButton* Button4 = nullptr;
 
-    toolkit::ReentrantTimer* Timer1 = nullptr;
-    toolkit::ReentrantTimer* Timer2 = nullptr;
-    toolkit::ReentrantTimer* Timer3 = nullptr;
+    forms::WindowTimers timers;  // Timer1..Timer3
 };
 
 extern TMainForm* MainForm;

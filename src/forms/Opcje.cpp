@@ -21,8 +21,8 @@ void TOpcjeForm::bindControls(const forms::DesignedControls& controls)
 {
     track = controls.get<QSlider>("track");
     CheckBox1 = controls.get<QCheckBox>("CheckBox1");
-    connect(track, &QSlider::valueChanged, this, [this](int position) { game.opcje.trackPosition = position; });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) { game.opcje.showPicture = checked; });
+    connect(track, &QSlider::valueChanged, this, [this](int position) { game.setTrackPosition(position); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) { game.setShowPicture(checked); });
     connect(controls.get<QPushButton>("Button1"), &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 

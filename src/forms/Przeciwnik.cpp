@@ -2,11 +2,9 @@
 
 #include "window_designs.h"
 
-#include "constants.h"
 #include "game.h"
 
 #include "gauge.h"
-#include "timer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,10 +12,8 @@
 TPrzeciwnikForm* PrzeciwnikForm = nullptr;
 
 TPrzeciwnikForm::TPrzeciwnikForm(QWidget* mainWindow, kuflomat::Game& game)
-    : forms::DesignedDialog(mainWindow, layout::kPrzeciwnikForm), game(game)
+    : forms::DesignedDialog(mainWindow, layout::kPrzeciwnikForm), game(game), timers(this, layout::kPrzeciwnikForm.name, game)
 {
-    // The rival earns from creation on, shown or not.
-    Timer1 = new toolkit::ReentrantTimer(kuflomat::kRivalTickMs, [this] { this->game.PrzeciwnikTimer1Timer(); }, this);
 }
 
 void TPrzeciwnikForm::bindControls(const forms::DesignedControls& controls)

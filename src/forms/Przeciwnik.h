@@ -4,13 +4,13 @@
 
 #include "designed_controls.h"
 #include "designed_dialog.h"
+#include "window_timers.h"
 
 namespace kuflomat {
 class Game;
 }
 namespace toolkit {
 class Gauge;
-class ReentrantTimer;
 }
 
 class TPrzeciwnikForm : public forms::DesignedDialog {
@@ -29,7 +29,7 @@ private:
 
     forms::GameCaption lKasa_drabul;
     toolkit::Gauge* popularnosc_drabul = nullptr;
-    toolkit::ReentrantTimer* Timer1 = nullptr;
+    forms::WindowTimers timers;  // Timer1, the rival's earnings, running from creation on
 };
 
 extern TPrzeciwnikForm* PrzeciwnikForm;

@@ -19,7 +19,7 @@ TReklamaForm::TReklamaForm(QWidget* mainWindow, kuflomat::Game& game)
 void TReklamaForm::bindControls(const forms::DesignedControls& controls)
 {
     CheckBox1 = controls.get<QCheckBox>("CheckBox1");
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) { game.reklama.sellToMinors = checked; });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool checked) { game.setSellToMinors(checked); });
 
     // The campaigns' buttons, Button2 to Button7, are known to the game by their numbers.
     for (const layout::Control& control : layout::kReklamaForm.controls) {

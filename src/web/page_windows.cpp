@@ -105,13 +105,7 @@ void PageWindows::pageEvent(const PageEvent& event)
 
 void PageWindows::tick(TimerId timer)
 {
-    kuflomat::Game& game = *game_;
-    switch (timer) {
-    case TimerId::MainTimer1: game.Timer1Timer(); break;
-    case TimerId::MainTimer2: game.Timer2Timer(); break;
-    case TimerId::MainTimer3: game.Timer3Timer(); break;
-    case TimerId::RivalTimer1: game.PrzeciwnikTimer1Timer(); break;
-    }
+    kuflomat::tick(*game_, timer);
 }
 
 void PageWindows::mainWindowEvent(const PageEvent& event)
@@ -162,14 +156,14 @@ void PageWindows::dialogEvent(const PageEvent& event)
     if (event.kind == PageEventKind::Check) {
         const bool checked = event.value == "1";
         if (window == "ReklamaForm" && name == "CheckBox1")
-            game.reklama.sellToMinors = checked;
+            game.setSellToMinors(checked);
         else if (window == "OpcjeForm" && name == "CheckBox1")
-            game.opcje.showPicture = checked;
+            game.setShowPicture(checked);
         return;
     }
     if (event.kind == PageEventKind::Slide) {
         if (window == "OpcjeForm" && name == "track")
-            game.opcje.trackPosition = std::clamp(number(event.value), kuflomat::kTrackMin, kuflomat::kTrackMax);
+            game.setTrackPosition(number(event.value));
         return;
     }
     if (event.kind != PageEventKind::Click)
@@ -237,7 +231,9 @@ void PageWindows::closeMainWindow()
 
 void PageWindows::stateChanged()
 {
-    timers_.setInterval(TimerId::MainTimer2, game_->main.timer2Interval, nowMs());
+    for (const kuflomat::GameTimer& timer : kuflomat::kTimers)
+        if (timer.setting)
+            timers_.setInterval(timer.id, timer.setting(*game_), nowMs());
     dirty_ = true;
 }
 
