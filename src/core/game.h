@@ -140,6 +140,11 @@ inline bool Game::everyPriceBelow(double threshold) const
     return true;
 }
 
+// Whether the dialog's button of that number buys a campaign (advertising) or performs a trick
+// (tricks, the bomb among them): the rules' own lists decide which buttons the windows bind.
+bool isCampaignButton(int button);
+bool isTrickButton(int button);
+
 }  // namespace kuflomat
 
 #include "game_handler.h"

@@ -4,22 +4,13 @@
 
 #include <QMainWindow>
 
-#include <array>
-#include <string>
+#include <string_view>
 
-#include "assortment.h"
-#include "designed_controls.h"
+#include "bound_controls.h"
 #include "window_timers.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace kuflomat {
 class Game;
-}
-namespace toolkit {
-class Gauge;
 }
 
 class TMainForm : public QMainWindow {
@@ -38,18 +29,14 @@ private:
     void createControls();
     void createMenu();
     void createShortcuts();
+    // After a control's game action: the dialog it opens, if any.
+    void actionDone(const layout::Binding& binding);
+    // What that button or menu entry does, as if clicked.
+    void runBinding(std::string_view control) const;
 
     kuflomat::Game& game;
-
-    forms::GameCaption lKasa;
-    forms::GameCaption lDnie;
-    toolkit::Gauge* fame = nullptr;
-    std::array<QLineEdit*, kuflomat::kBeerCount> edits{};  // Edit1..Edit13
-    std::array<std::string, kuflomat::kBeerCount> shownPrices;  // the texts the fields hold
-    QLabel* Image1 = nullptr;
-    QPushButton* Button4 = nullptr;
-
     forms::WindowTimers timers;  // Timer1..Timer3
+    forms::BoundControls bound;  // the captions, the gauge, Edit1..Edit13, the buttons and the menu
 };
 
 extern TMainForm* MainForm;

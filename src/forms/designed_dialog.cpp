@@ -4,9 +4,9 @@
 
 namespace forms {
 
-DesignedDialog::DesignedDialog(QWidget* mainWindow, const layout::Window& design)
+DesignedDialog::DesignedDialog(QWidget* mainWindow, const layout::Window& design, kuflomat::Game* game)
     : toolkit::Dialog(mainWindow, text(design.caption), QSize(design.clientWidth, design.clientHeight)),
-      design(design)
+      design(design), game(game)
 {
     setObjectName(text(design.name));
     setFont(forms::font(design.font));
@@ -19,6 +19,22 @@ void DesignedDialog::ensureControls()
     controlsBuilt = true;
     bindControls(buildControls(this, design, true));
     showState();  // built controls show the game as it is now, not the design's first values
+}
+
+void DesignedDialog::bindControls(const DesignedControls& controls)
+{
+    bound.bind(this, controls, design, game, [this](const layout::Binding& binding) {
+        if (binding.closes)
+            accept();
+        else
+            refresh();
+    });
+}
+
+void DesignedDialog::showState()
+{
+    if (game != nullptr)
+        bound.show(*game);
 }
 
 void DesignedDialog::refresh()
