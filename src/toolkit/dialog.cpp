@@ -60,7 +60,8 @@ void Dialog::reject() {
 void fixWindowSize(QWidget* window, QSize clientSize) {
     useClassicLook();
     QSize size = clientSize;
-    // A main window's menu bar lies outside its client area, as on the original platform.
+    // The designs give a window's client area; a main window's menu bar comes on top of it, so the
+    // price rows keep their designed places below the menu.
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window); mainWindow && mainWindow->menuWidget())
         size.rheight() += mainWindow->menuWidget()->sizeHint().height();
     const bool wasVisible = window->isVisible();

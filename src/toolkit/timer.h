@@ -18,7 +18,7 @@ public:
 
     int interval() const;
     // A changed interval restarts the wait from now; the same interval leaves it alone.
-    // An interval of 0 or less stops the timer, as on the original platform.
+    // An interval of 0 or less stops the timer: it never falls due.
     void setInterval(int intervalMs);
 
 private:
