@@ -9,5 +9,3 @@ class TAboutForm : public forms::DesignedDialog {
 public:
     TAboutForm(QWidget* mainWindow, kuflomat::Game& game);
 };
-
-extern TAboutForm* AboutForm;

@@ -7,5 +7,3 @@ class THelpForm : public forms::DesignedDialog {
 public:
     explicit THelpForm(QWidget* mainWindow);
 };
-
-extern THelpForm* HelpForm;

@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QPixmap>
 
-TLokalForm* LokalForm = nullptr;
-
 TLokalForm::TLokalForm(QWidget* mainWindow, kuflomat::Game& game)
     : forms::DesignedDialog(mainWindow, layout::kLokalForm, &game)
 {

@@ -13,5 +13,3 @@ public:
 protected:
     void bindControls(const forms::DesignedControls& controls) override;
 };
-
-extern TLokalForm* LokalForm;

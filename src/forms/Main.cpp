@@ -27,8 +27,6 @@
 
 #include <functional>
 
-TMainForm* MainForm = nullptr;
-
 namespace {
 
 const layout::Window& design = layout::kMainForm;

@@ -38,5 +38,3 @@ private:
     forms::WindowTimers timers;  // Timer1..Timer3
     forms::BoundControls bound;  // the captions, the gauge, Edit1..Edit13, the buttons and the menu
 };
-
-extern TMainForm* MainForm;

@@ -10,5 +10,3 @@ class TOpcjeForm : public forms::DesignedDialog {
 public:
     TOpcjeForm(QWidget* mainWindow, kuflomat::Game& game);
 };
-
-extern TOpcjeForm* OpcjeForm;

@@ -2,8 +2,6 @@
 
 #include "window_designs.h"
 
-TPrzeciwnikForm* PrzeciwnikForm = nullptr;
-
 TPrzeciwnikForm::TPrzeciwnikForm(QWidget* mainWindow, kuflomat::Game& game)
     : forms::DesignedDialog(mainWindow, layout::kPrzeciwnikForm, &game), timers(this, layout::kPrzeciwnikForm.name, game)
 {

@@ -18,5 +18,3 @@ public:
 private:
     forms::WindowTimers timers;  // Timer1, the rival's earnings, running from creation on
 };
-
-extern TPrzeciwnikForm* PrzeciwnikForm;

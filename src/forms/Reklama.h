@@ -11,5 +11,3 @@ class TReklamaForm : public forms::DesignedDialog {
 public:
     TReklamaForm(QWidget* mainWindow, kuflomat::Game& game);
 };
-
-extern TReklamaForm* ReklamaForm;

@@ -2,8 +2,6 @@
 
 #include "window_designs.h"
 
-TTipsForm* TipsForm = nullptr;
-
 TTipsForm::TTipsForm(QWidget* mainWindow, kuflomat::Game& game)
     : forms::DesignedDialog(mainWindow, layout::kTipsForm, &game)
 {

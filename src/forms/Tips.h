@@ -9,5 +9,3 @@ class TTipsForm : public forms::DesignedDialog {
 public:
     TTipsForm(QWidget* mainWindow, kuflomat::Game& game);
 };
-
-extern TTipsForm* TipsForm;
