@@ -38,7 +38,7 @@ QSize clientSize()
 
 }  // namespace
 
-TMainForm::TMainForm(kuflomat::Game& game) : game(game), timers(this, design.name, game)
+TMainForm::TMainForm(kuflomat::Game& game) : game(game)
 {
     setObjectName(forms::text(design.name));
     setWindowTitle(forms::text(design.caption));
@@ -46,6 +46,7 @@ TMainForm::TMainForm(kuflomat::Game& game) : game(game), timers(this, design.nam
     createControls();
     createMenu();
     createShortcuts();
+    timers.start(this, design.name, game);
 
     toolkit::fixWindowSize(this, clientSize());  // the menu bar lies above the client area
     toolkit::centreOnDesktop(this);

@@ -6,7 +6,7 @@
 
 namespace forms {
 
-WindowTimers::WindowTimers(QObject* window, std::string_view windowName, kuflomat::Game& game)
+void WindowTimers::start(QObject* window, std::string_view windowName, kuflomat::Game& game)
 {
     for (const kuflomat::GameTimer& row : kuflomat::kTimers) {
         if (row.window != windowName)

@@ -18,7 +18,11 @@ namespace forms {
 
 class WindowTimers {
 public:
-    WindowTimers(QObject* window, std::string_view windowName, kuflomat::Game& game);
+    WindowTimers() = default;
+    WindowTimers(QObject* window, std::string_view windowName, kuflomat::Game& game) { start(window, windowName, game); }
+
+    // Creates and starts the window's timers.
+    void start(QObject* window, std::string_view windowName, kuflomat::Game& game);
 
     // Each timer takes the interval the game's settings ask for now; an unchanged one is left alone.
     void follow(const kuflomat::Game& game);
