@@ -32,6 +32,8 @@ constexpr char kPlatformFailed[] =
     "kuflomat: gra potrzebuje ekranu graficznego, a Qt nie może z niego skorzystać "
     "(zob. komunikaty powyżej).\n";
 
+constexpr char kUnknownArgument[] = "kuflomat: nieznana opcja „%s” (listę opcji pokazuje: kuflomat --help)\n";
+
 QtMessageHandler qtMessageHandler = nullptr;
 
 // Qt names its platform once the platform has started; a fatal message before that means the
@@ -93,6 +95,14 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv)
 void endCleanlyWhenThePlatformFails()
 {
     qtMessageHandler = qInstallMessageHandler(onQtMessage);
+}
+
+std::optional<int> rejectUnknownArguments(int argc, const char* const* argv)
+{
+    if (argc < 2)
+        return std::nullopt;
+    std::fprintf(stderr, kUnknownArgument, argv[1]);
+    return 2;
 }
 
 }  // namespace startup

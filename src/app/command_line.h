@@ -15,4 +15,9 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv);
 // status 1 after Qt's warnings, instead of Qt's abort.
 void endCleanlyWhenThePlatformFails();
 
+// Call once the application object has taken Qt's own options out of argv: whatever is left the
+// game does not know. Prints one line with the way to --help and returns status 2 for the first
+// such argument, nothing when none is left.
+std::optional<int> rejectUnknownArguments(int argc, const char* const* argv);
+
 }  // namespace startup

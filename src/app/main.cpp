@@ -14,5 +14,7 @@ int main(int argc, char** argv)
     startup::useOnlyTheDesktopsSessionBus();
     startup::endCleanlyWhenThePlatformFails();
     toolkit::Application app(argc, argv);
+    if (const std::optional<int> exitCode = startup::rejectUnknownArguments(argc, argv))
+        return *exitCode;
     return runGame(app);
 }

@@ -1,6 +1,6 @@
 #include "designed_controls.h"
 
-#include "accessible_names.h"
+#include "screen_reader.h"
 
 #include "clickable_label.h"
 #include "stretched_picture.h"

@@ -3,6 +3,7 @@
 #include "json.h"
 #include "page_windows.h"
 
+#include "accessible_names.h"
 #include "window_designs.h"
 
 #include <cstdio>
@@ -57,7 +58,22 @@ std::string font(const layout::Font& f)
     return out + "}";
 }
 
-std::string control(const layout::Control& c)
+// What a screen reader reads for the control, from the table the desktop reads too; nothing
+// when the control's own text says it all.
+std::string spoken(const layout::Window& w, const layout::Control& c)
+{
+    const layout::Accessible read = layout::accessible(w, c.name);
+    std::string out;
+    if (!read.name.empty())
+        out += ",\"name\":" + str(read.name);
+    if (!read.description.empty())
+        out += ",\"description\":" + str(read.description);
+    if (!read.readAs.empty())
+        out += ",\"readAs\":" + str(read.readAs);
+    return out.empty() ? out : ",\"accessible\":{" + out.substr(1) + "}";
+}
+
+std::string control(const layout::Window& w, const layout::Control& c)
 {
     std::string out = "{\"name\":" + str(c.name) + ",\"kind\":\"" + kindName(c.kind) + "\"";
     if (!c.parent.empty())
@@ -100,7 +116,7 @@ std::string control(const layout::Control& c)
     if (c.kind == layout::Kind::TrackBar)
         out += ",\"min\":" + std::to_string(c.track.min) + ",\"max\":" + std::to_string(c.track.max) +
                ",\"value\":" + std::to_string(c.track.position) + ",\"pageStep\":" + std::to_string(c.track.pageStep);
-    return out + "}";
+    return out + spoken(w, c) + "}";
 }
 
 std::string window(const layout::Window& w)
@@ -115,7 +131,7 @@ std::string window(const layout::Window& w)
         const layout::Control& c = w.controls[i];
         if (c.enter == layout::EnterKey::Default)
             defaultButton = std::string(c.name);
-        out += (i ? "," : "") + control(c);
+        out += (i ? "," : "") + control(w, c);
     }
     out += "],\"tabOrder\":[";
     for (std::size_t i = 0; i < w.tabOrder.size(); ++i)

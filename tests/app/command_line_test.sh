@@ -41,6 +41,7 @@ v=${version//./\\.}
 usage='\AUżycie: kuflomat \[OPCJA\]\n(.*\n)*  -h, --help .*\n +--version .*\n(.*\n)*.*man 6 kuflomat\n\z'
 no_display='\Akuflomat: gra potrzebuje ekranu graficznego[^\n]*\n\z'
 # Qt's own warnings first, then one line of ours as the last.
+unknown='\Akuflomat: nieznana opcja „%s” \(listę opcji pokazuje: kuflomat --help\)\n\z'
 platform_failed='\n?kuflomat: gra potrzebuje ekranu graficznego, a Qt nie może[^\n]*\n\z'
 
 # A display number with no X server behind it (no socket, no lock file), counted down from the top
@@ -62,5 +63,12 @@ row "an unknown -platform: status 1" 1 "" "no-such-platform(.*\n)*$platform_fail
 row "Qt's -platform needs no display" 124 "" ".*" -- "${headless[@]}" timeout 3 "$program" -platform offscreen
 row "Qt's --platform as well" 124 "" ".*" -- "${headless[@]}" timeout 3 "$program" --platform offscreen
 row "QT_QPA_PLATFORM needs no display" 124 "" ".*" -- "${headless[@]}" QT_QPA_PLATFORM=offscreen timeout 3 "$program"
+# With a display, what Qt leaves of the command line the game does not know: one line, status 2,
+# no window; Qt's own options before or after it change nothing.
+offscreen=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch")
+row "an unknown option: one line, status 2" 2 "" "${unknown//%s/--bogus}" -- "${offscreen[@]}" "$program" --bogus
+row "an unknown option after Qt's" 2 "" "${unknown//%s/-bogus}" -- "${offscreen[@]}" "$program" -style Fusion -bogus
+row "a stray argument as well" 2 "" "${unknown//%s/plik}" -- "${offscreen[@]}" "$program" plik
+row "Qt's -style with no unknown option starts the game" 124 "" "" -- "${offscreen[@]}" timeout 3 "$program" -style Fusion
 
 [ "$failures" -eq 0 ] || { echo "$failures row(s) failed"; exit 1; }

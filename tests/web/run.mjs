@@ -7,6 +7,7 @@ import { resolve } from 'node:path';
 import { serve } from '../../scripts/serve-web.mjs';
 import { launch } from './harness.mjs';
 import { locales, stories } from './stories.mjs';
+import { stories as keyboardStories } from './stories_keyboard.mjs'; Object.assign(stories, keyboardStories);
 
 const [siteDir = 'build-web/site', ...only] = process.argv.slice(2);
 const screenshots = resolve(siteDir, '..', 'screenshots');

@@ -11,6 +11,8 @@
     Impact: "'Kuflomat Display', 'PT Sans Narrow', sans-serif",
   };
   const iconNames = ['info', 'warning', 'stop'];
+  // What a screen reader says for each icon, before the box's text.
+  const iconWords = { info: 'Informacja', warning: 'Ostrzeżenie', stop: 'Błąd' };
 
   // ?tempo=N divides every timer interval by N. For tests only.
   const tempo = (() => {
@@ -111,7 +113,7 @@
     },
     showState(json) { showState(JSON.parse(json)); },
     addBox,
-    removeBox(id) { const box = boxes.get(id); if (box) { box.remove(); boxes.delete(id); } },
+    removeBox(id) { dropBox(id); },
     lockInput,
     beep,
     openUrl(url) { window.open(url, '_blank', 'noopener'); },
@@ -144,118 +146,158 @@
     if (c.height !== undefined) element.style.height = `${c.height}px`;
   }
 
-  function makeControl(win, c) {
-    let element;
-    switch (c.kind) {
-      case 'label':
-        element = document.createElement('span');
-        element.className = c.wordWrap ? 'label wrap' : 'label';
-        element.textContent = c.text || '';
-        if (c.onClick) {
-          element.classList.add('link');
-          element.addEventListener('click', () => post(Kind.Click, win.name, c.name));
-        }
-        break;
-      case 'edit':
-        element = document.createElement('input');
-        element.type = 'text';
-        element.className = 'edit';
-        element.value = c.text || '';
-        element.spellcheck = false;
-        element.autocomplete = 'off';
-        element.addEventListener('input', () => post(Kind.Text, win.name, c.name, element.value));
-        break;
-      case 'button':
-        element = document.createElement('button');
-        element.type = 'button';
-        element.className = 'button';
-        element.textContent = c.text || '';
-        element.addEventListener('click', () => post(Kind.Click, win.name, c.name));
-        // A button that is nobody's default ignores Enter even with the focus.
-        if (c.enter === 'never') element.addEventListener('keydown', (e) => { if (e.key === 'Enter') e.preventDefault(); });
-        break;
-      case 'checkbox': {
-        element = document.createElement('label');
-        element.className = 'checkbox';
-        const box = document.createElement('input');
-        box.type = 'checkbox';
-        box.checked = !!c.checked;
-        box.addEventListener('change', () => post(Kind.Check, win.name, c.name, box.checked ? 1 : 0));
-        const caption = document.createElement('span');
-        caption.className = 'text';
-        caption.textContent = c.text || '';
-        element.append(box, caption);
-        element.input = box;
-        element.text = caption;
-        break;
-      }
-      case 'track': {
-        element = document.createElement('input');
-        element.type = 'range';
-        element.className = 'track';
-        element.min = c.min ?? 1;
-        element.max = c.max ?? 10;
-        element.step = 1;
-        element.value = c.value ?? c.min ?? 1;
-        // A tick mark at every position.
-        const ticks = document.createElement('datalist');
-        ticks.id = `${win.name}-${c.name}-ticks`;
-        for (let i = Number(element.min); i <= Number(element.max); ++i) ticks.append(new Option('', String(i)));
-        element.setAttribute('list', ticks.id);
-        element.ticks = ticks;
-        element.addEventListener('input', () => post(Kind.Slide, win.name, c.name, element.value));
-        element.addEventListener('keydown', (e) => {
-          // The page keys move by two.
-          const page = c.pageStep || 1;
-          const step = e.key === 'PageUp' ? -page : e.key === 'PageDown' ? page : 0;
-          if (!step) return;
-          e.preventDefault();
-          element.value = Math.min(element.max, Math.max(element.min, Number(element.value) + step));
-          post(Kind.Slide, win.name, c.name, element.value);
-        });
-        break;
-      }
-      case 'gauge':
-        element = document.createElement('div');
-        element.className = 'gauge';
-        element.innerHTML = '<div class="fill"></div><span class="percent"></span><span class="percent inverse"></span>';
-        setGauge(element, c.value ?? 0);
-        break;
-      case 'image':
-        element = document.createElement('img');
-        element.className = 'picture';
-        element.alt = '';
-        element.draggable = false;
-        if (c.lazy) element.dataset.src = c.picture;
-        else element.src = c.picture;
-        break;
-      case 'memo':
-        element = document.createElement('textarea');
-        element.className = 'memo';
-        element.readOnly = true;
-        element.value = c.text || '';
-        break;
-      case 'panel':
-        element = document.createElement('div');
-        element.className = c.highlight ? 'panel header' : 'panel';
-        break;
-      case 'groupbox': {
-        // A frame with its caption on the top edge; its children are placed from its corner.
-        element = document.createElement('div');
-        element.className = 'groupbox';
-        const caption = document.createElement('span');
-        caption.className = 'groupcaption';
-        caption.textContent = c.text || '';
-        element.append(caption);
-        break;
-      }
-      case 'bevel':
-        element = document.createElement('div');
-        element.className = `bevel ${c.edge || 'top'}`;
-        break;
-      default:
-        element = document.createElement('div');
+  // ---- Controls: one builder for each kind of control in the designs.
+
+  // What a screen reader reads for a control, from the same table as the desktop's: its name, a
+  // description, and for a caption the game changes, the words read around it.
+  const spokenName = (c) => (c.accessible && c.accessible.name) || '';
+
+  function buildLabel(win, c) {
+    const element = document.createElement('span');
+    element.className = c.wordWrap ? 'label wrap' : 'label';
+    element.textContent = c.text || '';
+    if (c.onClick) {
+      // An address: a link that Tab reaches and Enter follows.
+      element.classList.add('link');
+      element.setAttribute('role', 'link');
+      element.addEventListener('click', () => post(Kind.Click, win.name, c.name));
+      element.addEventListener('keydown', (e) => { if (e.key === 'Enter') { e.preventDefault(); post(Kind.Click, win.name, c.name); } });
+      element.focusable = true;
     }
+    return element;
+  }
+
+  function buildEdit(win, c) {
+    const element = document.createElement('input');
+    element.type = 'text';
+    element.className = 'edit';
+    element.value = c.text || '';
+    element.spellcheck = false;
+    element.autocomplete = 'off';
+    element.addEventListener('input', () => post(Kind.Text, win.name, c.name, element.value));
+    return element;
+  }
+
+  function buildButton(win, c) {
+    const element = document.createElement('button');
+    element.type = 'button';
+    element.className = 'button';
+    element.textContent = c.text || '';
+    element.addEventListener('click', () => post(Kind.Click, win.name, c.name));
+    // A button that is nobody's default ignores Enter even with the focus.
+    if (c.enter === 'never') element.addEventListener('keydown', (e) => { if (e.key === 'Enter') e.preventDefault(); });
+    return element;
+  }
+
+  function buildCheckBox(win, c) {
+    const element = document.createElement('label');
+    element.className = 'checkbox';
+    const box = document.createElement('input');
+    box.type = 'checkbox';
+    box.checked = !!c.checked;
+    box.addEventListener('change', () => post(Kind.Check, win.name, c.name, box.checked ? 1 : 0));
+    const caption = document.createElement('span');
+    caption.className = 'text';
+    caption.textContent = c.text || '';
+    element.append(box, caption);
+    element.input = box;
+    element.text = caption;
+    return element;
+  }
+
+  function buildTrackBar(win, c) {
+    const element = document.createElement('input');
+    element.type = 'range';
+    element.className = 'track';
+    element.min = c.min ?? 1;
+    element.max = c.max ?? 10;
+    element.step = 1;
+    element.value = c.value ?? c.min ?? 1;
+    // A tick mark at every position.
+    const ticks = document.createElement('datalist');
+    ticks.id = `${win.name}-${c.name}-ticks`;
+    for (let i = Number(element.min); i <= Number(element.max); ++i) ticks.append(new Option('', String(i)));
+    element.setAttribute('list', ticks.id);
+    element.ticks = ticks;
+    element.addEventListener('input', () => post(Kind.Slide, win.name, c.name, element.value));
+    element.addEventListener('keydown', (e) => {
+      // The page keys move by two.
+      const page = c.pageStep || 1;
+      const step = e.key === 'PageUp' ? -page : e.key === 'PageDown' ? page : 0;
+      if (!step) return;
+      e.preventDefault();
+      element.value = Math.min(element.max, Math.max(element.min, Number(element.value) + step));
+      post(Kind.Slide, win.name, c.name, element.value);
+    });
+    return element;
+  }
+
+  function buildGauge(win, c) {
+    // A read-only progress bar: its value is read from the role, so the two drawn copies of the
+    // percentage (black on white, white on black) are not read at all.
+    const element = document.createElement('div');
+    element.className = 'gauge';
+    element.setAttribute('role', 'progressbar');
+    element.setAttribute('aria-valuemin', '0');
+    element.setAttribute('aria-valuemax', '100');
+    element.innerHTML = '<div class="fill"></div><span class="percent" aria-hidden="true"></span>' +
+      '<span class="percent inverse" aria-hidden="true"></span>';
+    setGauge(element, c.value ?? 0);
+    return element;
+  }
+
+  function buildImage(win, c) {
+    const element = document.createElement('img');
+    element.className = 'picture';
+    element.alt = spokenName(c);
+    element.draggable = false;
+    if (c.lazy) element.dataset.src = c.picture;
+    else element.src = c.picture;
+    return element;
+  }
+
+  function buildMemo(win, c) {
+    const element = document.createElement('textarea');
+    element.className = 'memo';
+    element.readOnly = true;
+    element.value = c.text || '';
+    return element;
+  }
+
+  function buildPanel(win, c) {
+    const element = document.createElement('div');
+    element.className = c.highlight ? 'panel header' : 'panel';
+    return element;
+  }
+
+  function buildGroupBox(win, c) {
+    // A frame with its caption on the top edge; its children are placed from its corner.
+    const element = document.createElement('div');
+    element.className = 'groupbox';
+    element.setAttribute('role', 'group');
+    const caption = document.createElement('span');
+    caption.className = 'groupcaption';
+    caption.id = `${win.name}-${c.name}-caption`;
+    caption.textContent = c.text || '';
+    element.setAttribute('aria-labelledby', caption.id);
+    element.append(caption);
+    return element;
+  }
+
+  function buildBevel(win, c) {
+    const element = document.createElement('div');
+    element.className = `bevel ${c.edge || 'top'}`;
+    element.setAttribute('role', 'separator');
+    return element;
+  }
+
+  const builders = {
+    label: buildLabel, edit: buildEdit, button: buildButton, checkbox: buildCheckBox, track: buildTrackBar,
+    gauge: buildGauge, image: buildImage, memo: buildMemo, panel: buildPanel, groupbox: buildGroupBox, bevel: buildBevel,
+  };
+
+  function makeControl(win, c) {
+    const element = (builders[c.kind] || (() => document.createElement('div')))(win, c);
     element.dataset.name = c.name;
     element.classList.add('control');
     place(element, c);
@@ -264,7 +306,45 @@
     if (c.visible === false) element.hidden = true;
     if (c.cursor) element.style.cursor = c.cursor;
     if (c.hint) addHint(element, c.hint);
+    nameControl(win, element, c);
     return element;
+  }
+
+  function nameControl(win, element, c) {
+    const spoken = c.accessible || {};
+    const target = element.input || element;
+    // A picture's name is its alternative text; a plain label is read by a text of its own below.
+    const plainLabel = c.kind === 'label' && !c.onClick;
+    if (spoken.name && c.kind !== 'image' && !plainLabel) target.setAttribute('aria-label', spoken.name);
+    if (spoken.description) target.setAttribute('aria-description', spoken.description);
+    const readAs = spoken.readAs || (plainLabel && spoken.name);
+    if (readAs) {
+      // The caption alone ("1") means nothing: it is read with the words around it, from a text
+      // kept beside it, while the labels it takes its words from are read through it alone.
+      element.setAttribute('aria-hidden', 'true');
+      const reading = document.createElement('span');
+      reading.className = 'spoken';
+      reading.readAs = readAs;
+      element.reading = reading;
+      readCaption(element);
+      win.readings.push(reading);
+    }
+  }
+
+  function readCaption(element) {
+    const caption = element.textContent.trim();
+    element.reading.textContent = element.reading.readAs.replace('%1', caption);
+  }
+
+  // Labels whose words a reading already says are left out, so that nothing is read twice.
+  function hideReadLabels(win) {
+    for (const reading of win.readings) {
+      const words = reading.readAs.split('%1').map((part) => part.trim()).filter(Boolean);
+      for (const [name, control] of win.controls) {
+        const c = win.design.controls.find((d) => d.name === name);
+        if (c.kind === 'label' && !control.reading && c.text && words.includes(c.text.trim())) control.setAttribute('aria-hidden', 'true');
+      }
+    }
   }
 
   // A hint shows after the mouse has rested on its control for the application's hint delay.
@@ -293,22 +373,75 @@
     element.addEventListener('mousedown', hide);
   }
 
+  // The shortcuts of the main window's menu entries, shown beside them as on the desktop.
+  const shortcuts = { POMOC2: ['F1', 'F1'], Zakocz1: ['Ctrl+Q', 'Control+Q'] };
+
+  // The menu bar, by mouse and by keys as on the desktop: F10 or a tap of Alt takes the focus to
+  // it, Alt and a title's first letter drops that menu, the arrows move, Enter or Space chooses,
+  // Escape steps back and at last gives the focus back to where it was.
   function makeMenu(win, menus) {
     const bar = document.createElement('div');
     bar.className = 'menubar';
+    bar.setAttribute('role', 'menubar');
+    const heads = [];
     let open = null;
-    const close = () => { if (open) { open.classList.remove('open'); open = null; } };
+    let returnTo = null;
+    const titleOf = (head) => head.firstChild;
+    const entriesOf = (head) => [...head.querySelectorAll('.menuitem')];
+    const close = () => {
+      if (!open) return;
+      open.classList.remove('open');
+      titleOf(open).setAttribute('aria-expanded', 'false');
+      open = null;
+    };
+    const drop = (head, at) => {
+      if (open !== head) {
+        close();
+        head.classList.add('open');
+        titleOf(head).setAttribute('aria-expanded', 'true');
+        open = head;
+      }
+      const entries = entriesOf(head);
+      if (at !== undefined && entries.length) entries[(at + entries.length) % entries.length].focus({ preventScroll: true });
+    };
+    const active = () => bar.contains(document.activeElement);
+    // Into the menu bar from wherever the focus is; it goes back there on leaving.
+    const enter = (head, dropIt) => {
+      if (!active()) returnTo = document.activeElement;
+      bar.classList.add('keys');
+      titleOf(head).tabIndex = 0;
+      titleOf(head).focus({ preventScroll: true });
+      if (dropIt) drop(head, 0);
+    };
+    const leave = (giveBack) => {
+      close();
+      bar.classList.remove('keys');
+      for (const head of heads) titleOf(head).tabIndex = -1;
+      const back = returnTo;
+      returnTo = null;
+      if (giveBack && active()) focusWithin(win.element, back);
+    };
+    win.menu = { leave, enter: () => enter(heads[0], false), active };
+
     for (const menu of menus) {
       const head = document.createElement('div');
       head.className = 'menu';
+      head.setAttribute('role', 'none');
       const title = document.createElement('button');
       title.type = 'button';
       title.className = 'menutitle';
       title.dataset.name = menu.name;
+      title.id = `${win.name}-${menu.name}`;
       title.textContent = menu.text;
-      title.tabIndex = -1;  // the menu is reached by the mouse, not by Tab
+      title.tabIndex = -1;  // not on Tab's way: F10 and Alt lead to the menu
+      title.setAttribute('role', 'menuitem');
+      title.setAttribute('aria-haspopup', 'menu');
+      title.setAttribute('aria-expanded', 'false');
+      title.setAttribute('aria-keyshortcuts', `Alt+${menu.text[0].toUpperCase()}`);
       const list = document.createElement('div');
       list.className = 'menulist';
+      list.setAttribute('role', 'menu');
+      list.setAttribute('aria-labelledby', title.id);
       for (const item of menu.items) {
         if (item.separator) {
           const line = document.createElement('hr');
@@ -322,21 +455,115 @@
         entry.dataset.name = item.name;
         entry.textContent = item.text;
         entry.tabIndex = -1;
-        entry.addEventListener('click', () => { close(); post(Kind.Click, win.name, item.name); });
+        entry.setAttribute('role', 'menuitem');
+        if (shortcuts[item.name]) {
+          const [shown, keys] = shortcuts[item.name];
+          const hint = document.createElement('span');
+          hint.className = 'shortcut';
+          hint.setAttribute('aria-hidden', 'true');
+          hint.textContent = shown;
+          entry.append(hint);
+          entry.setAttribute('aria-keyshortcuts', keys);
+        }
+        entry.addEventListener('click', () => { leave(true); post(Kind.Click, win.name, item.name); });
+        entry.addEventListener('mouseenter', () => { if (bar.classList.contains('keys')) entry.focus({ preventScroll: true }); });
         list.append(entry);
       }
+      title.addEventListener('mousedown', () => { if (!active()) returnTo = document.activeElement; });
       title.addEventListener('click', () => {
         const wasOpen = open === head;
         close();
-        if (!wasOpen) { head.classList.add('open'); open = head; }
+        if (!wasOpen) drop(head);
       });
-      title.addEventListener('mouseenter', () => { if (open && open !== head) { close(); head.classList.add('open'); open = head; } });
+      title.addEventListener('mouseenter', () => { if (open && open !== head) drop(head, active() ? 0 : undefined); });
       head.append(title, list);
       bar.append(head);
+      heads.push(head);
     }
+
+    bar.addEventListener('keydown', (e) => {
+      const head = e.target.closest('.menu');
+      if (!head || e.altKey || e.ctrlKey || e.metaKey) return;
+      const at = heads.indexOf(head);
+      const inList = e.target.classList.contains('menuitem');
+      const entries = entriesOf(head);
+      const here = entries.indexOf(e.target);
+      const beside = (step) => heads[(at + step + heads.length) % heads.length];
+      let handled = true;
+      switch (e.key) {
+        case 'ArrowLeft':
+        case 'ArrowRight': {
+          const next = beside(e.key === 'ArrowLeft' ? -1 : 1);
+          if (open) { enter(next, false); drop(next, 0); } else enter(next, false);
+          break;
+        }
+        case 'ArrowDown': if (inList) entries[(here + 1) % entries.length].focus(); else drop(head, 0); break;
+        case 'ArrowUp': if (inList) entries[(here - 1 + entries.length) % entries.length].focus(); else drop(head, -1); break;
+        case 'Home': if (inList) entries[0].focus(); else enter(heads[0], false); break;
+        case 'End': if (inList) entries.at(-1).focus(); else enter(heads.at(-1), false); break;
+        case 'Enter':
+        case ' ':
+          if (inList) e.target.click(); else drop(head, 0);
+          break;
+        case 'Escape':
+          if (inList) { close(); titleOf(head).focus(); } else leave(true);
+          break;
+        case 'Tab': leave(true); break;
+        default: {
+          // A title's first letter drops its menu, an entry's chooses it.
+          const letter = e.key.length === 1 ? e.key.toLocaleLowerCase('pl') : '';
+          const entry = inList && entries.find((el) => el.firstChild.textContent[0].toLocaleLowerCase('pl') === letter);
+          const other = !inList && heads.find((h) => titleOf(h).textContent[0].toLocaleLowerCase('pl') === letter);
+          if (entry) entry.click(); else if (other) enter(other, true); else handled = false;
+        }
+      }
+      if (handled) { e.preventDefault(); e.stopPropagation(); }
+    });
+    bar.addEventListener('focusout', (e) => {
+      // The focus gone elsewhere (a click, a box): the menu closes, and nothing is given back.
+      if (!bar.contains(e.relatedTarget) && e.relatedTarget) leave(false);
+    });
+
+    // The window's keys for the menu: only while the window takes the player's input.
+    let altAlone = false;
+    const mnemonic = (e) => heads.find((h) => e.code === `Key${titleOf(h).textContent[0].toUpperCase()}`);
+    document.addEventListener('keydown', (e) => {
+      altAlone = e.key === 'Alt' && !e.repeat && !e.ctrlKey && !e.shiftKey && !e.metaKey;
+      if (!takesKeys(win)) return;
+      const plain = !e.altKey && !e.ctrlKey && !e.metaKey && !e.shiftKey;
+      let handled = true;
+      if (e.key === 'F10' && plain) {
+        if (active()) leave(true); else enter(heads[0], false);
+      } else if (e.altKey && !e.ctrlKey && !e.metaKey && !(e.getModifierState && e.getModifierState('AltGraph')) && mnemonic(e)) {
+        enter(mnemonic(e), true);
+      } else if (e.key === 'F1' && plain) {
+        if (active()) leave(true);
+        post(Kind.Click, win.name, 'POMOC2');
+      } else if ((e.key === 'q' || e.key === 'Q' || e.code === 'KeyQ') && e.ctrlKey && !e.altKey && !e.shiftKey && !e.metaKey) {
+        if (active()) leave(true);
+        post(Kind.Click, win.name, 'Zakocz1');
+      } else {
+        handled = false;
+      }
+      if (handled) { e.preventDefault(); e.stopPropagation(); }
+    }, true);
+    document.addEventListener('keyup', (e) => {
+      if (e.key !== 'Alt' || !altAlone) return;
+      altAlone = false;
+      if (!takesKeys(win)) return;
+      e.preventDefault();
+      if (active()) leave(true); else enter(heads[0], false);
+    }, true);
     document.addEventListener('mousedown', (e) => { if (open && !open.contains(e.target)) close(); });
-    document.addEventListener('keydown', (e) => { if (e.key === 'Escape' && open) { close(); e.stopPropagation(); } }, true);
     return bar;
+  }
+
+  // Whether the window's own keys (its menu's, its shortcuts) act now: it takes input, and the
+  // focus is in it rather than in a message box or another window.
+  function takesKeys(win) {
+    if (win.element.hidden || win.element.inert || win.element.closest('[inert]') || document.body.classList.contains('ended')) return false;
+    const focused = document.activeElement;
+    return !focused || focused === document.body || win.element.contains(focused);
   }
 
   function buildWindow(design) {
@@ -344,8 +571,12 @@
     element.className = design.main ? 'window main' : 'window dialog';
     element.dataset.window = design.name;
     element.hidden = true;
-    element.setAttribute('role', design.main ? 'application' : 'dialog');
-    element.setAttribute('aria-label', design.caption);
+    // The main window is a region named by its caption; a dialog, which blocks it, is modal.
+    if (!design.main) {
+      element.setAttribute('role', 'dialog');
+      element.setAttribute('aria-modal', 'true');
+    }
+    element.setAttribute('aria-labelledby', `${design.name}-caption`);
 
     const titleBar = document.createElement('div');
     titleBar.className = 'titlebar';
@@ -355,6 +586,7 @@
     icon.alt = '';
     const caption = document.createElement('span');
     caption.className = 'caption';
+    caption.id = `${design.name}-caption`;
     caption.textContent = design.caption;
     titleBar.append(icon, caption);
     if (design.closeBox !== false) {
@@ -368,7 +600,7 @@
     }
     element.append(titleBar);
 
-    const win = { name: design.name, element, design, controls: new Map() };
+    const win = { name: design.name, element, design, controls: new Map(), readings: [] };
     if (design.menu) element.append(makeMenu(win, design.menu));
 
     const client = document.createElement('div');
@@ -384,8 +616,10 @@
       const parent = c.parent ? win.controls.get(c.parent) : client;
       (parent || client).append(control);
       if (control.ticks) (parent || client).append(control.ticks);
+      if (control.reading) (parent || client).append(control.reading);
       win.controls.set(c.name, control);
     }
+    hideReadLabels(win);
     // The design's tab order; a window without one takes its controls in the order they were made.
     const focusables = [...win.controls.values()].map((control) => control.input || control)
       .filter((el) => el.matches('input, button, textarea'));
@@ -396,6 +630,8 @@
       const control = win.controls.get(name);
       if (control) (control.input || control).tabIndex = i + 1;
     });
+    // A link is reached by Tab too, after the design's own order.
+    [...win.controls.values()].filter((control) => control.focusable).forEach((control, i) => { control.tabIndex = order.length + i + 1; });
     element.tabIndex = -1;
     element.addEventListener('keydown', (e) => {
       if (e.key === 'Tab') {
@@ -406,6 +642,12 @@
           e.preventDefault();
           order[e.shiftKey ? order.length - 1 : 0].focus();
         }
+        return;
+      }
+      if (e.key === 'F6' && !e.altKey && !e.ctrlKey && !e.shiftKey) {
+        // From the window to the message boxes, newest first, as the desktop switches windows.
+        const newest = openBoxes()[0];
+        if (newest) { e.preventDefault(); focusBox(newest); }
         return;
       }
       if (design.main) return;
@@ -431,11 +673,46 @@
       .sort((a, b) => a.tabIndex - b.tabIndex);
   }
 
+  // ---- Where the focus goes.
+
+  // The control outside the message boxes and menus that last had the focus: a box closed, the
+  // focus goes back to it.
+  let focusOutside = null;
+  document.addEventListener('focusin', (e) => {
+    const target = e.target;
+    if (target instanceof Element && target.closest('.window:not(.box)') && !target.closest('.menubar')) focusOutside = target;
+  });
+
+  function focusable(el) {
+    return !!el && el.isConnected && !el.disabled && !el.closest('[hidden], [inert]') && el.getClientRects().length > 0;
+  }
+
+  // Focuses `preferred` when it can take the focus inside `element`, else the window's first control.
+  function focusWithin(element, preferred) {
+    const target = focusable(preferred) && element.contains(preferred) ? preferred : tabCycle(element)[0] || element;
+    target.focus({ preventScroll: true });
+  }
+
+  // The window that takes the player's input now: the shown dialog, else the main window.
+  function inputWindow() {
+    return shownDialog ? shownDialog.element : mainWindow && mainWindow.element;
+  }
+
+  // The focus to the newest open box that takes input, or else back into the window it came from.
+  function restoreFocus() {
+    const newest = openBoxes()[0];
+    if (newest) { focusBox(newest); return; }
+    const element = inputWindow();
+    if (element && !element.hidden && !element.inert) focusWithin(element, focusOutside);
+  }
+
   function buildWindows(layout) {
     for (const design of layout.windows) buildWindow(design);
     if (mainWindow) {
       mainWindow.element.hidden = false;
       centre(mainWindow.element);
+      // The first control in the tab order has the focus, as in a window that has just opened.
+      focusWithin(mainWindow.element, null);
     }
     document.body.classList.add('started');
   }
@@ -472,6 +749,7 @@
     element.dataset.value = value;
     element.querySelector('.fill').style.width = `${value}%`;
     for (const text of element.querySelectorAll('.percent')) text.textContent = `${value}%`;
+    element.setAttribute('aria-valuenow', String(value));
     element.querySelector('.inverse').style.clipPath = `inset(0 ${100 - value}% 0 0)`;
   }
 
@@ -558,6 +836,7 @@
     if ('text' in props && !busy) {
       const target = element.text || element;
       if (element instanceof HTMLInputElement) { if (element.value !== props.text) element.value = props.text; } else if (target.textContent !== props.text) target.textContent = props.text;
+      if (element.reading) readCaption(element);
     }
     if ('value' in props) {
       if (element.classList.contains('gauge')) { if (Number(element.dataset.value) !== props.value) setGauge(element, props.value); } else if (!busy && Number(element.value) !== props.value) element.value = props.value;
@@ -576,6 +855,10 @@
     if (win === mainWindow) return;
     for (const img of win.element.querySelectorAll('img[data-src]:not([hidden])')) { img.src = img.dataset.src; delete img.dataset.src; }
     shownDialog = win;
+    // It gives the focus back to what opened it: the control the player used, or the one the
+    // menu was entered from.
+    win.opener = focusOutside;
+    if (mainWindow.menu) mainWindow.menu.leave(false);
     mainWindow.element.inert = true;
     mainWindow.element.classList.add('blocked');
     win.element.style.zIndex = ++topZ;
@@ -587,11 +870,17 @@
   }
 
   function closeWindow(win) {
+    const hadFocus = win.element.contains(document.activeElement);
     win.element.hidden = true;
     if (win === shownDialog) {
       shownDialog = null;
       mainWindow.element.inert = false;
       mainWindow.element.classList.remove('blocked');
+      focusOutside = win.opener;
+      win.opener = null;
+      // A box in front keeps the focus; the opener has it back once the boxes are closed.
+      if (hadFocus) focusWithin(mainWindow.element, focusOutside);
+      else if (!document.activeElement || document.activeElement === document.body) restoreFocus();
     }
   }
 
@@ -605,26 +894,41 @@
     const box = document.createElement('section');
     box.className = 'window box';
     box.dataset.box = String(id);
+    // Read as an alert: its caption, then the kind of its icon and its text.
     box.setAttribute('role', 'alertdialog');
-    box.setAttribute('aria-label', caption);
+    box.setAttribute('aria-modal', 'true');
+    box.setAttribute('aria-labelledby', `box-${id}-caption`);
+    box.setAttribute('aria-describedby', `box-${id}-icon box-${id}-text`);
     box.innerHTML = '<div class="titlebar"><span class="caption" data-caption></span>' +
       '<button type="button" class="closebox" tabindex="-1" aria-label="Zamknij"></button></div>' +
-      '<div class="boxbody"><span class="boxicon"></span><div class="boxtext" data-text></div></div>' +
+      '<div class="boxbody"><span class="boxicon" role="img"></span><div class="boxtext" data-text></div></div>' +
       '<div class="boxbuttons"><button type="button" class="button" data-name="OK">OK</button></div>';
+    const kind = iconNames[icon] || 'info';
     box.querySelector('[data-caption]').textContent = caption;
+    box.querySelector('[data-caption]').id = `box-${id}-caption`;
     box.querySelector('[data-text]').textContent = text;
-    box.querySelector('.boxicon').classList.add(iconNames[icon] || 'info');
-    box.dataset.icon = iconNames[icon] || 'info';
+    box.querySelector('[data-text]').id = `box-${id}-text`;
+    box.querySelector('.boxicon').classList.add(kind);
+    box.querySelector('.boxicon').id = `box-${id}-icon`;
+    box.querySelector('.boxicon').setAttribute('aria-label', iconWords[kind]);
+    box.dataset.icon = kind;
     const close = () => {
       if (!boxes.has(id)) return;
-      box.remove();
-      boxes.delete(id);
+      dropBox(id);
       post(Kind.BoxClosed, '', id);
     };
     box.querySelector('[data-name="OK"]').addEventListener('click', close);
     box.querySelector('.closebox').addEventListener('click', close);
     box.addEventListener('keydown', (e) => {
       if (e.key === 'Escape' || (e.key === 'Enter' && !(e.target instanceof HTMLButtonElement))) { e.preventDefault(); close(); }
+      else if (e.key === 'Tab' || e.key === 'F6') {
+        // On round the open boxes, newest first, and back into the window.
+        e.preventDefault();
+        const open = openBoxes();
+        const next = open[open.indexOf(box) + (e.shiftKey ? -1 : 1)];
+        if (next) focusBox(next);
+        else if (inputWindow() && !inputWindow().inert) focusWithin(inputWindow(), focusOutside);
+      }
     });
     box.addEventListener('mousedown', () => { box.style.zIndex = ++topZ; });
     box.style.zIndex = ++topZ;
@@ -638,6 +942,28 @@
     makeDraggable(box, box.querySelector('.titlebar'));
     boxes.set(id, box);
     if (boxes.size === 1) cascade = 1;
+    // It takes the focus, as a new window does on the desktop; an open menu closes first.
+    if (mainWindow && mainWindow.menu) mainWindow.menu.leave(false);
+    box.querySelector('[data-name="OK"]').focus({ preventScroll: true });
+  }
+
+  // A box gone: the focus, if it had it, to the next open box or back where it was.
+  function dropBox(id) {
+    const box = boxes.get(id);
+    if (!box) return;
+    const hadFocus = box.contains(document.activeElement);
+    box.remove();
+    boxes.delete(id);
+    if (hadFocus || document.activeElement === document.body) restoreFocus();
+  }
+
+  // The boxes that take input, newest first.
+  function openBoxes() {
+    return [...boxes.values()].filter((box) => !box.inert).reverse();
+  }
+
+  function focusBox(box) {
+    box.style.zIndex = ++topZ;
     box.querySelector('[data-name="OK"]').focus({ preventScroll: true });
   }
 
@@ -645,6 +971,7 @@
   function lockInput(id) {
     desktop.inert = !!id;
     for (const [boxId, box] of boxes) box.inert = !!id && boxId !== id;
+    if (id && boxes.has(id) && !boxes.get(id).contains(document.activeElement)) focusBox(boxes.get(id));
   }
 
   // ---- Sound, and the end.
@@ -676,6 +1003,7 @@
     boxLayer.hidden = true;
     document.getElementById('ended').hidden = false;
     document.body.classList.add('ended');
+    document.querySelector('#ended a').focus();
   }
 
   window.kuflomatPage = page;

@@ -1,4 +1,4 @@
-// The names a screen reader reads for the windows' controls; nothing visible changes.
+// Gives the windows' controls what a screen reader reads of them; nothing visible changes.
 #pragma once
 
 #include "design.h"

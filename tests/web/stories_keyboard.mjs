@@ -1,0 +1,359 @@
+// The game by keyboard alone and by screen reader: what the page's accessibility tree says of each
+// window, and a whole game played with keys, the focus always on a control a player can see.
+import { controlSel, equal, expect, openGame, sleep, waitFor, windowSel } from './harness.mjs';
+
+// ---- What a screen reader reads.
+
+// The tree below `root` (the whole page when null) as Chromium gives it to screen readers, as a
+// flat list of nodes.
+async function readTree(page, root = null) {
+  const handle = root ? await page.$(root) : null;
+  // Every node under a root: puppeteer's choice of the interesting ones leaves a box's own out.
+  const tree = await page.accessibility.snapshot(handle ? { root: handle, interestingOnly: false } : {});
+  const nodes = [];
+  const walk = (node) => { if (!node) return; nodes.push(node); for (const child of node.children || []) walk(child); };
+  walk(tree);
+  return nodes;
+}
+
+// Checks each wanted node (role, name and the properties given) is in `nodes`, and each unwanted
+// one is not; returns the faults.
+function treeFaults(nodes, wanted, unwanted = []) {
+  const faults = [];
+  const matches = (node, want) => Object.entries(want).every(([key, value]) => node[key] === value);
+  for (const want of wanted)
+    if (!nodes.some((node) => matches(node, want))) faults.push(`missing ${JSON.stringify(want)}`);
+  for (const want of unwanted)
+    if (nodes.some((node) => matches(node, want))) faults.push(`unwanted ${JSON.stringify(want)}`);
+  return faults;
+}
+
+const beers = ['Żywiec', 'Tyskie', 'Okocim', 'Warka', 'Carlsberg', 'Heineken', "Redd's", 'Harnaś', 'Lech', 'Żubr', 'EB',
+  'Gingers', 'Leżajsk'];
+const campaigns = ['Reklama w prasie - 1000 zł', 'Ulotki - 200 zł', 'Reklama w telewizji - 5000 zł',
+  'Reklama w Internecie - 1500 zł', 'Reklama w radiu - 1250 zł', 'Reklama na bilboardach - 600 zł'];
+
+// ---- Keys alone.
+
+// Where the focus is, and whether a player can see it there: on a control of a shown window, a
+// message box's button, a menu title or entry, or the link to a new game.
+function focusNow(page) {
+  return page.evaluate(() => {
+    const el = document.activeElement;
+    const box = el && el.closest('[data-box]');
+    const win = el && el.closest('[data-window]');
+    const where = box ? `box ${box.dataset.box}` : win ? `${win.dataset.window}.${el.closest('[data-name]')?.dataset.name}`
+      : el && el.closest('#ended') ? 'new game' : el ? el.tagName : 'nothing';
+    const r = el ? el.getBoundingClientRect() : null;
+    const visible = !!r && r.width > 0 && r.height > 0 && !el.closest('[hidden], [inert]') &&
+      r.right > 0 && r.bottom > 0 && r.left < innerWidth && r.top < innerHeight;
+    // Covered by something else (a box over a dialog's control) is not visible either.
+    const hit = visible && document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    const uncovered = !!hit && (el.contains(hit) || hit.contains(el) || hit.closest('label') === el.closest('label'));
+    const sensible = !!(box || (win && el.closest('[data-name]')) || el.closest('#ended'));
+    return { where, inBox: !!box, ok: visible && uncovered && sensible };
+  });
+}
+
+function keyboardPlayer(page) {
+  const seen = [];
+  const checkFocus = async (step) => {
+    const now = await focusNow(page);
+    seen.push(now.where);
+    expect(now.ok, `${step}: the focus is on ${now.where}, not a visible control`);
+    return now;
+  };
+  const press = async (key, step = key) => {
+    await page.keyboard.press(key);
+    await sleep(30);
+    return checkFocus(step);
+  };
+  const chord = async (modifier, key) => {
+    await page.keyboard.down(modifier);
+    await page.keyboard.press(key);
+    await page.keyboard.up(modifier);
+    await sleep(30);
+    return checkFocus(`${modifier}+${key}`);
+  };
+  // The game's boxes that have the focus, closed with Enter, each giving the focus on.
+  const closeBoxes = async () => {
+    for (let i = 0; i < 50 && (await focusNow(page)).inBox; ++i) await press('Enter', 'Enter on a box');
+    // A box over the window without the focus: F6 reaches it.
+    for (let i = 0; i < 50 && (await page.$('[data-box]')); ++i) {
+      if (!(await focusNow(page)).inBox) await press('F6', 'F6 to the boxes');
+      if ((await focusNow(page)).inBox) await press('Enter', 'Enter on a box');
+    }
+  };
+  // Runs `keys` until `done` holds: a box the game opens meanwhile takes the focus, and the keys
+  // pressed into it are lost, as on the desktop; then the boxes are closed and the keys tried again.
+  const attempt = async (what, keys, done) => {
+    for (let round = 0; round < 8; ++round) {
+      await closeBoxes();
+      await keys();
+      await sleep(60);
+      if (await done()) { await closeBoxes(); return; }
+    }
+    throw new Error(`${what}: not done after 8 tries (focus on ${seen.slice(-6).join(', ')})`);
+  };
+  const focused = async () => (await focusNow(page)).where;
+  const tabTo = async (target) => {
+    for (let i = 0; i < 40; ++i) {
+      if ((await focused()) === target) return true;
+      await press('Tab', `Tab towards ${target}`);
+    }
+    return false;
+  };
+  return { press, chord, closeBoxes, attempt, focused, tabTo, checkFocus, seen };
+}
+
+// Waits up to `ms` for `done` (in the test, not the page) to hold.
+async function until(done, ms = 3000) {
+  for (const end = Date.now() + ms; Date.now() < end; await sleep(30)) if (await done()) return true;
+  return false;
+}
+
+const shownWin = (page, win) => page.$eval(windowSel(win), (el) => !el.hidden);
+
+export const stories = {
+  // The names, roles, values and states a screen reader finds in each window and box.
+  async 'what a screen reader reads'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=0.01');
+    const faults = [];
+    const check = (where, nodes, wanted, unwanted) => faults.push(...treeFaults(nodes, wanted, unwanted).map((f) => `${where}: ${f}`));
+    check('MainForm', await readTree(page), [
+      { role: 'region', name: 'Kuflomat' },
+      { role: 'menubar' },
+      { role: 'menuitem', name: 'Gra', haspopup: 'menu', keyshortcuts: 'Alt+G' },
+      { role: 'menuitem', name: 'Pomoc', haspopup: 'menu', keyshortcuts: 'Alt+P' },
+      ...beers.map((name, i) => ({ role: 'textbox', name, value: '2', ...(i === 0 ? { focused: true } : {}) })),
+      { role: 'progressbar', name: 'Popularność', value: 20, valuemin: 0, valuemax: 100 },
+      { role: 'StaticText', name: 'Ilość kasy: 1000 zł' },
+      { role: 'StaticText', name: 'Twój sklep istnieje już 1 dni :-)' },
+      { role: 'StaticText', name: 'Asortyment' },
+      { role: 'image', name: 'Zdjęcie: puszki piwa na posadzce' },
+      { role: 'button', name: 'Sztuczki', disabled: true },
+      { role: 'button', name: 'Reklama' },
+    ], [
+      { role: 'application' }, { name: '20%' }, { name: '_Asortyment_' }, { name: 'Ilość kasy: ' }, { name: '1000 ' },
+    ]);
+    // The menu dropped by keys: its entries, the shortcuts said with them.
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyG');
+    await page.keyboard.up('Alt');
+    check('Gra', await readTree(page, `${windowSel('MainForm')} .menubar`), [
+      { role: 'menuitem', name: 'Gra', expanded: true },
+      { role: 'menu', name: 'Gra' },
+      { role: 'menuitem', name: 'Lokal', focused: true },
+      { role: 'menuitem', name: 'Zakończ', keyshortcuts: 'Control+Q' },
+    ]);
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowDown');
+    check('Pomoc', await readTree(page, `${windowSel('MainForm')} .menubar`), [
+      { role: 'menuitem', name: 'Gra', expanded: undefined },
+      { role: 'menuitem', name: 'Pomoc', expanded: true },
+      { role: 'menuitem', name: 'Odwiedź w Internecie', focused: true },
+      { role: 'menuitem', name: 'Pomoc', keyshortcuts: 'F1' },
+    ]);
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+
+    const dialog = async (opener, win, wanted, unwanted) => {
+      await page.click(controlSel('MainForm', opener));
+      await waitFor(page, (w) => !document.querySelector(`[data-window="${w}"]`).hidden, win);
+      check(win, await readTree(page, windowSel(win)), wanted, unwanted);
+      await page.keyboard.press('Escape');
+      await waitFor(page, (w) => document.querySelector(`[data-window="${w}"]`).hidden, win);
+    };
+    await dialog('Button1', 'ReklamaForm', [
+      { role: 'dialog', name: 'Reklama', modal: true },
+      ...campaigns.map((offer) => ({ role: 'button', name: `Reklamuj: ${offer}` })),
+      { role: 'checkbox', name: 'Sprzedawaj piwo niepełnoletnim :]', checked: false },
+      { role: 'button', name: 'OK', focused: true },
+    ]);
+    await dialog('Button5', 'LokalForm', [
+      { role: 'dialog', name: 'Lokal', modal: true },
+      { role: 'button', name: 'Rozbuduj - 4000 zł', focused: true,
+        description: 'Rozbuduj swój lokal, aby polepszyć wizerunek i podnieść popularność.' },
+      { role: 'image', name: 'Twój lokal: mały domek' },
+    ]);
+    await dialog('Button3', 'PrzeciwnikForm', [
+      { role: 'dialog', name: 'Przeciwnik', modal: true },
+      { role: 'progressbar', name: 'Popularność Drabuła', valuemin: 0, valuemax: 100 },
+    ], [{ role: 'generic', name: '20%' }]);
+    await dialog('Button2', 'HelpForm', [{ role: 'dialog', modal: true }, { role: 'textbox', name: 'Pomoc' }]);
+    await page.keyboard.press('F1');
+    await waitFor(page, () => !document.querySelector('[data-window="HelpForm"]').hidden);
+    await page.keyboard.press('Escape');
+    await waitFor(page, () => document.querySelector('[data-window="HelpForm"]').hidden);
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyG');
+    await page.keyboard.up('Alt');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('Enter');
+    await waitFor(page, () => !document.querySelector('[data-window="OpcjeForm"]').hidden);
+    check('OpcjeForm', await readTree(page, windowSel('OpcjeForm')), [
+      { role: 'dialog', name: 'Opcje', modal: true },
+      { role: 'slider', name: 'Szybkość gry', focused: true, value: 5, valuemin: 1, valuemax: 10 },
+      { role: 'checkbox', name: 'Pokazuj zdjęcie na głównym ekranie', checked: true },
+    ]);
+    await page.keyboard.press('Escape');
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyP');
+    await page.keyboard.up('Alt');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('Enter');
+    await waitFor(page, () => !document.querySelector('[data-window="AboutForm"]').hidden);
+    check('AboutForm', await readTree(page, windowSel('AboutForm')), [
+      { role: 'dialog', modal: true },
+      { role: 'link', name: 'https://kuflomat.example/' },
+      { role: 'button', name: 'OK', focused: true },
+    ]);
+    await page.keyboard.press('Escape');
+
+    // A box: an alert named by its caption, its icon's kind and its text read as its description.
+    await page.waitForSelector(`${windowSel('AboutForm')}[hidden]`);
+    await page.focus(controlSel('MainForm', 'Edit1'));
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyA');
+    await page.keyboard.up('Control');
+    await page.keyboard.press('Backspace');
+    await waitFor(page, () => document.querySelector('[data-box]'));
+    check('box', await readTree(page, '[data-box]'), [
+      { role: 'alertdialog', name: 'Kuflomat', modal: true, description: "Błąd '' is not a valid floating point value." },
+      { role: 'button', name: 'OK', focused: true },
+    ]);
+    expect(faults.length === 0, `${faults.length} faults: ${faults.join('; ')}`);
+    equal(page.errors.length, 0, `page errors ${page.errors}`);
+  },
+
+  // A whole game with keys alone: prices, every dialog through its button, the menu or its
+  // shortcut, the boxes as they come, the tricks on day 50 and the end by Ctrl+Q.
+  async 'a game played with keys alone'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=8');
+    const player = keyboardPlayer(page);
+    const { press, chord, attempt, focused, tabTo } = player;
+    const fieldText = (name) => page.$eval(controlSel('MainForm', name), (el) => el.value);
+    const opened = (win) => () => shownWin(page, win);
+    const closed = (win) => async () => !(await shownWin(page, win));
+
+    equal(await focused(), 'MainForm.Edit1', 'the focus at the start');
+    // The first price, typed with the separator of the browser's language.
+    const price = `1${await page.evaluate(() => window.kuflomatPage.decimalSeparator)}9`;
+    await attempt('a price typed', async () => {
+      await chord('Control', 'KeyA');
+      await page.keyboard.type(price);
+    }, async () => (await fieldText('Edit1')) === price);
+
+    // Emptying a field opens its error box, which takes the focus; closed, the focus is back in
+    // the field and what follows is typed there.
+    await attempt('the field emptied, its box closed', async () => {
+      if (!(await tabTo('MainForm.Edit2'))) return;
+      await chord('Control', 'KeyA');
+      await press('Backspace');
+      await waitFor(page, () => document.activeElement.closest('[data-box]'), undefined, 3000).catch(() => {});
+      const box = await focusNow(page);
+      if (!box.inBox) return;
+      await press('Enter', 'Enter on the error box');
+      await player.closeBoxes();
+      equal(await focused(), 'MainForm.Edit2', 'the focus back in the field after its box');
+      await page.keyboard.type('2');
+    }, async () => (await fieldText('Edit2')) === '2' && (await focused()) === 'MainForm.Edit2');
+
+    // Reklama by its button: Enter opens it, the first campaign bought with Space, Escape back
+    // to the button.
+    await attempt('Reklama', async () => {
+      if (!(await tabTo('MainForm.Button1'))) return;
+      await press('Enter');
+      await until(opened('ReklamaForm'));
+    }, opened('ReklamaForm'));
+    await attempt('a leaflet campaign bought', async () => {
+      if (!(await tabTo('ReklamaForm.Button3'))) return;
+      await press(' ', 'Space');
+    }, () => page.$eval(controlSel('MainForm', 'lKasa'), (el) => Number(el.textContent.replace(',', '.')) < 900));
+    await attempt('Reklama closed', () => press('Escape'), closed('ReklamaForm'));
+    equal(await focused(), 'MainForm.Button1', 'Reklama gives the focus back to its button');
+
+    // Opcje through the menu: Alt+G, up to "Opcje", Enter; the slider moved, Enter for OK; the
+    // focus back where the menu was entered from.
+    await attempt('Opcje', async () => {
+      await chord('Alt', 'KeyG');
+      await press('ArrowUp');
+      await press('ArrowUp');
+      await press('Enter');
+      await until(opened('OpcjeForm'));
+    }, opened('OpcjeForm'));
+    equal(await focused(), 'OpcjeForm.track', 'the slider has the focus');
+    await attempt('the slowest life events', async () => {
+      if (!(await tabTo('OpcjeForm.track'))) return;
+      await press('End');
+    }, () => page.$eval(controlSel('OpcjeForm', 'track'), (el) => el.value === '10'));
+    await attempt('Opcje confirmed', async () => {
+      if (!(await tabTo('OpcjeForm.track'))) return;
+      await press('Enter');
+    }, closed('OpcjeForm'));
+    equal(await focused(), 'MainForm.Button1', 'the focus back where the menu was entered from');
+
+    // The help by F1, the About box by Alt+P and its last entry, the rival and the premises by
+    // their buttons: each closes with Escape or its OK and gives the focus back.
+    await attempt('Help by F1', () => press('F1'), opened('HelpForm'));
+    await attempt('Help closed', () => press('Escape'), closed('HelpForm'));
+    await attempt('About', async () => {
+      await press('F10');
+      await press('ArrowRight');
+      await press('ArrowUp');
+      await press('Enter');
+    }, opened('AboutForm'));
+    await attempt('the address reached by Tab', () => tabTo('AboutForm.Label6'), async () => (await focused()) === 'AboutForm.Label6');
+    await attempt('About closed', () => press('Escape'), closed('AboutForm'));
+    for (const [button, win, ok] of [['Button3', 'PrzeciwnikForm', 'Button1'], ['Button5', 'LokalForm', 'Button4'],
+      ['Button2', 'HelpForm', 'Button1']]) {
+      await attempt(win, async () => {
+        if (!(await tabTo(`MainForm.${button}`))) return;
+        await press('Enter');
+        await until(opened(win));
+      }, opened(win));
+      await attempt(`${win} closed by its OK`, async () => {
+        if (!(await tabTo(`${win}.${ok}`))) return;
+        await press(' ', 'Space');
+      }, closed(win));
+      equal(await focused(), `MainForm.${button}`, `${win} gives the focus back to its button`);
+    }
+
+    // The days go by; the boxes that come are closed by keys. The tricks open on day 50.
+    for (let i = 0; i < 400; ++i) {
+      await player.closeBoxes();
+      if (await page.$eval(controlSel('MainForm', 'Button4'), (el) => !el.disabled)) break;
+      expect(await page.$eval('#ended', (el) => el.hidden), 'the game goes on');
+      await sleep(100);
+    }
+    await attempt('Sztuczki', async () => {
+      if (!(await tabTo('MainForm.Button4'))) return;
+      await press('Enter');
+      await until(opened('TipsForm'));
+    }, opened('TipsForm'));
+    equal(await focused(), 'TipsForm.Button1', 'the first trick has the focus');
+    // The bomb, dearer than what the shop has: its box, and the focus back on the trick.
+    const noCash = 'Niestety nie masz wystarczającej ilości kasy';
+    await attempt('the bomb asked for', async () => {
+      if (!(await tabTo('TipsForm.Button4'))) return;
+      await press('Enter', 'Enter on the bomb');
+      await until(() => page.$$eval('[data-box] [data-text]', (all, t) => all.some((el) => el.textContent === t), noCash));
+      if ((await focusNow(page)).inBox) await press('Enter', 'Enter on its box');
+    }, async () => (await focused()) === 'TipsForm.Button4');
+    await attempt('Sztuczki closed', () => press('Escape'), closed('TipsForm'));
+    equal(await focused(), 'MainForm.Button4', 'Sztuczki gives the focus back to its button');
+
+    // The end: Ctrl+Q, and the link to a new game has the focus.
+    await attempt('the end', async () => {
+      await chord('Control', 'KeyQ');
+      await waitFor(page, () => !document.getElementById('ended').hidden, undefined, 3000).catch(() => {});
+    }, () => page.$eval('#ended', (el) => !el.hidden));
+    await waitFor(page, () => document.activeElement === document.querySelector('#ended a'), undefined, 3000);
+    equal(page.errors.length, 0, `page errors ${page.errors}`);
+  },
+};
+
+// Firefox has no accessibility snapshot over WebDriver BiDi; the keys work alike in both.
+export const browsers = { 'a game played with keys alone': ['chromium', 'firefox'] };
