@@ -1,12 +1,5 @@
 #include "Main.h"
 
-#include "About.h"
-#include "Help.h"
-#include "Lokal.h"
-#include "Opcje.h"
-#include "Przeciwnik.h"
-#include "Reklama.h"
-#include "Tips.h"
 #include "designed_controls.h"
 
 #include "window_designs.h"
