@@ -15,6 +15,10 @@ class TPrzeciwnikForm : public forms::DesignedDialog {
 public:
     TPrzeciwnikForm(QWidget* mainWindow, kuflomat::Game& game);
 
+protected:
+    void followGame() override;
+
 private:
+    kuflomat::Game& game;
     forms::WindowTimers timers;  // Timer1, the rival's earnings, running from creation on
 };

@@ -39,6 +39,7 @@ void DesignedDialog::showState()
 
 void DesignedDialog::refresh()
 {
+    followGame();
     if (isVisible())
         showState();
 }

@@ -23,8 +23,8 @@ public:
 
     // Builds the controls now, if the dialog has not been shown yet.
     void ensureControls();
-    // Shows the game's state. Only a shown dialog does any work: a hidden one catches up when
-    // it is shown.
+    // Shows the game's state. Only a shown dialog writes its controls: a hidden one catches up
+    // when it is shown. Its timers follow the game's settings either way.
     void refresh();
 
     void setVisible(bool visible) override;
@@ -35,6 +35,8 @@ protected:
     virtual void bindControls(const DesignedControls& controls);
     // Writes the game's state into the controls.
     virtual void showState();
+    // What follows the game's state whether the dialog is shown or not (its timers).
+    virtual void followGame() {}
 
 private:
     const layout::Window& design;
