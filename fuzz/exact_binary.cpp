@@ -102,21 +102,24 @@ private:
 
 }  // namespace
 
-long double nearestLongDouble(bool negative, const std::string& digits, long long exponent)
+kuflomat::Extended nearestExtended(bool negative, const std::string& digits, long long exponent)
 {
-    using Limits = std::numeric_limits<long double>;
-    const long double sign = negative ? -1.0L : 1.0L;
+    // The extended format: 64 significant bits, 2^-16382 the smallest normal, below 2^16384.
+    constexpr long long kDigits = 64;
+    constexpr long long kMaxExponent = 16384;
+    const kuflomat::Extended zero = kuflomat::Extended::fromBits(negative, 0, 0);
+    const kuflomat::Extended infinity = kuflomat::Extended::infinity(negative);
     const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string::npos)
-        return sign * 0.0L;
+        return zero;
     const std::string significant = digits.substr(first);
 
     // The value lies in [10^(position-1), 10^position): far outside the range, no arithmetic.
     const long long position = static_cast<long long>(significant.size()) + exponent;
-    if (position > Limits::max_exponent10 + 2)
-        return sign * Limits::infinity();
-    if (position < Limits::min_exponent10 - Limits::digits10 - 3)
-        return sign * 0.0L;
+    if (position > 4932 + 2)
+        return infinity;
+    if (position < -4931 - 18 - 3)
+        return zero;
 
     // value = numerator / denominator exactly.
     Binary numerator = Binary::fromDecimal(significant);
@@ -136,8 +139,8 @@ long double nearestLongDouble(bool negative, const std::string& digits, long lon
     }
 
     // The unit of the last place: 64 significant bits, or the subnormals' fixed one.
-    constexpr long long kLowestUnit = Limits::min_exponent - Limits::digits;  // 2^-16445
-    long long unit = std::max(log2 - (Limits::digits - 1), kLowestUnit);
+    constexpr long long kLowestUnit = -16445;
+    long long unit = std::max(log2 - (kDigits - 1), kLowestUnit);
 
     // quotient = floor(value / 2^unit) < 2^64, and the remainder for rounding.
     if (unit >= 0)
@@ -145,7 +148,7 @@ long double nearestLongDouble(bool negative, const std::string& digits, long lon
     else
         numerator = numerator.shiftedLeft(-unit);
     std::uint64_t quotient = 0;
-    for (int bit = Limits::digits - 1; bit >= 0; --bit) {
+    for (int bit = kDigits - 1; bit >= 0; --bit) {
         const Binary shifted = denominator.shiftedLeft(bit);
         if (compare(numerator, shifted) >= 0) {
             numerator.subtract(shifted);
@@ -162,8 +165,11 @@ long double nearestLongDouble(bool negative, const std::string& digits, long lon
         }
     }
     if (quotient == 0)
-        return sign * 0.0L;
-    if (unit + Limits::digits > Limits::max_exponent)
-        return sign * Limits::infinity();
-    return sign * std::ldexp(static_cast<long double>(quotient), static_cast<int>(unit));
+        return zero;
+    if (unit + kDigits > kMaxExponent)
+        return infinity;
+    // value = quotient x 2^unit: a normal one has its top bit set, a subnormal the lowest unit.
+    const bool normal = (quotient >> 63) != 0;
+    const long long biased = normal ? unit + 63 + 16383 : 0;
+    return kuflomat::Extended::fromBits(negative, static_cast<std::uint16_t>(biased), quotient);
 }

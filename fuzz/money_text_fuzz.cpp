@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Fifteen digits are more than a float needs: the text reads back to the very same value.
     try {
-        const float back = static_cast<float>(kuflomat::textToFloat(text, sep));
+        const float back = kuflomat::textToFloat(text, sep).toFloat();
         require(back == value, "\"" + text + "\" reads back as another float");
     } catch (const kuflomat::ConvertError&) {
         require(false, "\"" + text + "\" does not read back");

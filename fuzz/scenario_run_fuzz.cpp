@@ -1,7 +1,7 @@
-// Whole scenario files through the runner: parsed into commands, and, when cheap enough to play,
-// played against a fresh game. The only ways out are a parse error, a reported mismatch or a
-// pass; an exception of any other kind, or a sanitizer report, is a fault of the runner or the
-// game.
+// Whole scenario files through the runner: checked against its limits, and, when within them,
+// played against a fresh game. The only ways out are a parse error or a refusal, a reported
+// mismatch or a pass; an exception of any other kind, or a sanitizer report, is a fault of the
+// runner or the game. The runner's own bounds, made small here, keep every input cheap to play.
 #include "check.h"
 #include "commands.h"
 #include "runner.h"
@@ -13,25 +13,9 @@
 
 namespace {
 
-constexpr std::int64_t kBudget = 400'000;  // 100 virtual days
-constexpr std::int64_t kTooDear = kBudget + 1;
-
-// Virtual milliseconds and commands that a command costs to play, so that `advance 999999999`
-// or `repeat` of it does not turn one input into minutes. Counted up to kTooDear only: nested
-// repeats multiply their counts far past any integer.
-std::int64_t cost(const scenario::Command& command)
-{
-    switch (command.verb) {
-    case scenario::Verb::Advance:
-        return std::min(kTooDear, 1 + command.number);
-    case scenario::Verb::Repeat: {
-        const std::int64_t each = cost(*command.repeated);
-        return command.number > kTooDear / each ? kTooDear : command.number * each;
-    }
-    default:
-        return 1;
-    }
-}
+// 100 virtual days and as many commands: an input plays in milliseconds, and the inputs that ask
+// for more meet the runner's refusal of them.
+constexpr scenario::Limits kLimits{.commandRuns = 400'000, .virtualMs = 400'000};
 
 }  // namespace
 
@@ -40,25 +24,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     const int physicalLines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
 
-    std::vector<scenario::Command> script;
     try {
-        script = scenario::parseCommands(scenario::splitScript(text));
+        scenario::checkScript(text, kLimits);
     } catch (const scenario::ScriptError& e) {
         require(e.line >= 0 && e.line <= physicalLines, "parse error on a line that does not exist");
         require(!e.message.empty(), "parse error without a message");
         return 0;
     }
 
-    std::int64_t total = 0;
-    for (const auto& command : script) {
-        require(command.line >= 1 && command.line <= physicalLines, "a command on a line that does not exist");
-        total += cost(command);
-        if (total > kBudget)
-            return 0;
-    }
-
     try {
-        scenario::Runner(script).run();
+        scenario::Runner(text, kLimits).run();
+    } catch (const scenario::ScriptError& e) {
+        require(false, "a file that was checked is refused as it plays: " + e.message);
     } catch (const scenario::Failure& failure) {
         require(failure.line >= 0 && failure.line <= physicalLines, "a mismatch on a line that does not exist");
         require(!failure.message.empty(), "a mismatch without a message");

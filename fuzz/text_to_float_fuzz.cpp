@@ -26,7 +26,7 @@ const std::regex& grammar(char separator)
 
 // The number that a text in the grammar stands for, rounded exactly: its digits and decimal
 // exponent read here, the nearest extended value worked out in integers.
-long double expectedValue(const std::string& text, char separator)
+kuflomat::Extended expectedValue(const std::string& text, char separator)
 {
     std::size_t i = text.find_first_not_of(' ');
     bool negative = false;
@@ -49,7 +49,7 @@ long double expectedValue(const std::string& text, char separator)
             power = std::min(power * 10 + (text[i] - '0'), 1'000'000'000'000LL);  // far past any range
         exponent += negativePower ? -power : power;
     }
-    return nearestLongDouble(negative, digits, exponent);
+    return nearestExtended(negative, digits, exponent);
 }
 
 }  // namespace
@@ -63,14 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // std::regex cannot see past a NUL in a C string, but works on the whole std::string.
     const bool inGrammar = std::regex_match(text, grammar(separator));
-    const long double expected = inGrammar ? expectedValue(text, separator) : 0;
-    const bool convertible = inGrammar && !std::isinf(expected);
+    const kuflomat::Extended expected = inGrammar ? expectedValue(text, separator) : 0;
+    const bool convertible = inGrammar && !expected.isInfinite();
 
     try {
-        const long double value = kuflomat::textToFloat(text, std::string(1, separator));
+        const kuflomat::Extended value = kuflomat::textToFloat(text, std::string(1, separator));
         require(convertible, "accepted '" + text + "'");
-        require(std::isfinite(value), "not finite for '" + text + "'");
-        require(value == expected && std::signbit(value) == std::signbit(expected),
+        require(!value.isInfinite() && !value.isNaN(), "not finite for '" + text + "'");
+        require(value.signExponent() == expected.signExponent() && value.significand() == expected.significand(),
                 "wrong value for '" + text + "'");
     } catch (const kuflomat::ConvertError& e) {
         require(!convertible, "rejected '" + text + "'");

@@ -13,7 +13,7 @@ if [ "${1:-}" = --short ]; then
   short=yes
   seconds=${FUZZ_SECONDS:-4}
 fi
-targets=(text_to_float money_text scenario_script scenario_run)
+targets=(text_to_float money_text scenario_script scenario_run extended)
 
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)" >/dev/null
@@ -27,8 +27,8 @@ for t in "${targets[@]}"; do
   if [ "$short" = yes ]; then corpus="$work/$t"; else corpus="build-fuzz/corpus/$t"; fi
   mkdir -p "$corpus"
   options=(-max_len=1024)
-  # Scenario files are read in one pass and their play is budgeted, so long files cost little
-  # (measured: 10 % fewer inputs a second at 64 KiB than at 4 KiB).
+  # Scenario files are read one line at a time, and the fuzz target gives the runner small bounds on
+  # their work, so long files cost little.
   case $t in scenario_*) options=(-max_len=65536 -dict=fuzz/scenario.dict) ;; esac
   # New inputs go to the first directory only: the committed seeds stay as they are.
   ./build-fuzz/fuzz_"$t" "$corpus" "fuzz/corpus/$t" "${options[@]}" \

@@ -23,6 +23,33 @@ compare() {
 compare tests/scenarios/*.txt
 for file in tests/scenario/bad/*.txt; do compare "$file"; done
 compare tests/scenarios/day_worked_example.txt tests/scenario/bad/no_such_file.txt
+# The runner's case tables, each case a file written out by the native check of the table, all of a
+# table's files in one run; and the files that hold no command at all.
+cases=$(mktemp -d)
+trap 'rm -rf "$cases"' EXIT
+for table in one_line_cases hostile_cases long_file_cases; do
+  timeout 300 cmake -DRUNNER="$native" -DTABLE="tests/scenario/$table.table" -DWORK_DIR="$cases/$table" \
+    -P tests/scenario/check_table.cmake >/dev/null || failed=1
+  compare $(ls "$cases/$table"/case*.txt | sort -V)
+done
+: >"$cases/empty.txt"
+printf '\xEF\xBB\xBF' >"$cases/byte_order_mark.txt"
+compare "$cases/empty.txt" "$cases/byte_order_mark.txt"
+# Running out of memory where only 32 MB are to be had, natively as address space and in
+# WebAssembly as the module's whole memory.
+timeout 300 cmake -DRUNNER="$native" -DTABLE=tests/scenario/low_memory_cases.table -DMEMORY_LIMIT_MB=32 \
+  -DWORK_DIR="$cases/low_memory_cases" -P tests/scenario/check_table.cmake >/dev/null || failed=1
+compare_small_memory() {
+  local native_out web_out native_rc=0 web_rc=0
+  native_out=$(ulimit -v 32768 && timeout 60 "$native" "$@" 2>&1) || native_rc=$?
+  web_out=$(timeout 120 node build-web/kuflomat-scenario-small-memory.js "$@" 2>&1) || web_rc=$?
+  if [ "$native_out" != "$web_out" ] || [ "$native_rc" != "$web_rc" ] || [ "$web_rc" != 2 ]; then
+    echo "web scenario runner differs from the native one with little memory on: $*"
+    diff <(echo "$native_out"; echo "exit $native_rc") <(echo "$web_out"; echo "exit $web_rc") | head -20
+    failed=1
+  fi
+}
+compare_small_memory "$cases/low_memory_cases/case1.txt"
 if [ "$failed" = 0 ]; then
   echo "web scenario runner: $(timeout 120 node "$web" tests/scenarios/*.txt | tail -1), output and exit codes as native"
 fi

@@ -10,7 +10,7 @@ namespace {
 
 struct Campaign {
     int button;
-    long double price;
+    double price;
     int popularity;
 };
 
@@ -23,7 +23,7 @@ constexpr std::array<Campaign, 6> kCampaigns = {{
     {7, 600, +3},    // "Reklama na bilboardach - 600 zł"
 }};
 
-constexpr long double kMinorsPayment = 1000;
+constexpr Extended kMinorsPayment = 1000;
 constexpr int kMinorsPopularity = -20;
 
 }  // namespace

@@ -14,8 +14,8 @@ struct Attack {
     const char* text;
     const char* guardsText;  // null when the guards do not stop it
     int popularity;
-    long double playerCash;
-    long double rivalCash;
+    double playerCash;
+    double rivalCash;
 };
 
 constexpr std::array<Attack, 6> kAttacks = {{

@@ -1,6 +1,7 @@
 // The day tick and the two ends of the game.
 #include "game.h"
 
+#include "counter.h"
 #include "errors.h"
 #include "messages.h"
 #include "money.h"
@@ -9,8 +10,8 @@
 
 namespace kuflomat {
 namespace {
-constexpr long double kTakingsFactor = 0.1L;
-constexpr long double kSecurityFee = 100;
+constexpr Extended kTakingsFactor = kOneTenth;
+constexpr Extended kSecurityFee = 100;
 constexpr float kDebtLimit = -1000;
 constexpr int kTricksFromDay = 50;
 constexpr int kVerdictDay = 365;
@@ -31,7 +32,7 @@ void Game::Timer1Timer()
         // 2.
         ApplyIncome();
         // 3.
-        main.day = main.day + 1;
+        main.day = nextCount(main.day);
         char dayText[16];
         main.lDnie.assign(dayText, std::to_chars(dayText, dayText + sizeof dayText, main.day).ptr);
         // 4.
@@ -61,12 +62,12 @@ void Game::Timer1Timer()
     });
 }
 
-void Game::ApplyIncome()
+void Game::ApplyIncome() noexcept
 {
     // Popularity (0..100) times a float is exact in a double, so only the factor needs extended
-    // precision (emulated, and slow, in WebAssembly).
+    // precision.
     const double popularityTimesAverage = static_cast<double>(main.fame.progress()) * main.avgPrice;
-    main.income = storeMoney(static_cast<long double>(popularityTimesAverage) * kTakingsFactor);
+    main.income = storeMoney(popularityTimesAverage * kTakingsFactor);
     main.cash.step(main.income);
 }
 

@@ -3,12 +3,8 @@
 #include "errors.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cstddef>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <locale.h>
 #include <optional>
 
 namespace kuflomat {
@@ -16,17 +12,9 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The C library parses the normalised text; its own locale must not decide the separator.
-locale_t cLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return locale;
-}
-
-// Exact powers of ten: 10^19 = 2^19 x 5^19, and 5^19 < 2^64 fits the significand of either
-// extended format (x87's 64 bits, WebAssembly's 113).
-constexpr long double kPowersOfTen[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L, 1e10L,
-    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+// Exact powers of ten: 10^19 = 2^19 x 5^19, and 5^19 < 2^53, so each is a double exactly.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
+    1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
 constexpr std::uint64_t kPowersOfFive[] = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125,
     9765625, 48828125, 244140625, 1220703125, 6103515625, 30517578125, 152587890625, 762939453125,
     3814697265625, 19073486328125};
@@ -36,9 +24,9 @@ constexpr std::uint64_t kExactInDouble = std::uint64_t{1} << 53;
 constexpr int kFastDigits = 19;  // below 10^19 < 2^64: the digits fit an exact integer
 
 // The common price, "  -12,5 " with at most 19 digits and no exponent: M / 10^k of two exact
-// extended values is one correctly rounded division, the very value that the C library's
-// correctly rounded conversion gives. Returns false where the text needs the full path.
-bool convertPlain(const std::string& text, const std::string& separator, std::optional<long double>& result)
+// extended values is one correctly rounded division, the very value that the full conversion
+// gives. Returns false where the text needs the full path.
+bool convertPlain(const std::string& text, const std::string& separator, std::optional<Extended>& result)
 {
     const std::size_t end = text.size();
     std::size_t i = 0;
@@ -72,15 +60,15 @@ bool convertPlain(const std::string& text, const std::string& separator, std::op
         result = std::nullopt;
         return true;
     }
-    long double value;
+    Extended value;
     if (fractionDigits == 0) {
-        value = static_cast<long double>(mantissa);
+        value = Extended::fromUnsigned(mantissa);
     } else if (const std::uint64_t fives = kPowersOfFive[fractionDigits];
                mantissa % fives == 0 && mantissa / fives < kExactInDouble) {
         // "1,5", "2,25": M / 10^k = (M / 5^k) / 2^k is a double exactly, no rounding anywhere.
         value = static_cast<double>(mantissa / fives) * kInversePowersOfTwo[fractionDigits];
     } else {
-        value = static_cast<long double>(mantissa) / kPowersOfTen[fractionDigits];
+        value = Extended::fromUnsigned(mantissa) / kPowersOfTen[fractionDigits];
     }
     result = negative ? -value : value;
     return true;
@@ -93,16 +81,16 @@ ConvertError conversionFailure(const std::string& text)
     return ConvertError("'" + text + "' is not a valid floating point value");
 }
 
-long double textToFloat(const std::string& text, const std::string& separator)
+Extended textToFloat(const std::string& text, const std::string& separator)
 {
-    if (const std::optional<long double> value = convertDecimal(text, separator))
+    if (const std::optional<Extended> value = convertDecimal(text, separator))
         return *value;
     throw conversionFailure(text);
 }
 
-std::optional<long double> convertDecimal(const std::string& text, const std::string& separator)
+std::optional<Extended> convertDecimal(const std::string& text, const std::string& separator)
 {
-    if (std::optional<long double> plain; convertPlain(text, separator, plain))
+    if (std::optional<Extended> plain; convertPlain(text, separator, plain))
         return plain;
 
     const std::size_t end = text.size();
@@ -110,35 +98,39 @@ std::optional<long double> convertDecimal(const std::string& text, const std::st
     while (i < end && text[i] == ' ')
         ++i;
 
-    std::string normal;
+    bool negative = false;
     if (i < end && (text[i] == '+' || text[i] == '-'))
-        normal += text[i++];
+        negative = text[i++] == '-';
 
-    std::string whole;
+    // value = digits x 10^exponent
+    std::string digits;
+    long long exponent = 0;
     while (i < end && isDigit(text[i]))
-        whole += text[i++];
+        digits += text[i++];
+    const bool hasWhole = !digits.empty();
     bool hasSeparator = false;
-    std::string fraction;
     if (!separator.empty() && text.compare(i, separator.size(), separator) == 0) {
         hasSeparator = true;
         i += separator.size();
-        while (i < end && isDigit(text[i]))
-            fraction += text[i++];
+        for (; i < end && isDigit(text[i]); --exponent)
+            digits += text[i++];
     }
-    if (whole.empty() && fraction.empty() && !hasSeparator)
+    if (!hasWhole && digits.empty() && !hasSeparator)
         return std::nullopt;
-    normal += (whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction);
 
     if (i < end && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
-        normal += 'e';
+        bool negativePower = false;
         if (i < end && (text[i] == '+' || text[i] == '-'))
-            normal += text[i++];
-        std::size_t digitsFrom = i;
-        while (i < end && isDigit(text[i]))
-            normal += text[i++];
+            negativePower = text[i++] == '-';
+        const std::size_t digitsFrom = i;
+        long long power = 0;
+        constexpr long long kFarBeyondAnyRange = 1'000'000'000'000;
+        for (; i < end && isDigit(text[i]); ++i)
+            power = std::min(power * 10 + (text[i] - '0'), kFarBeyondAnyRange);
         if (i == digitsFrom)
             return std::nullopt;
+        exponent += negativePower ? -power : power;
     }
 
     while (i < end && text[i] == ' ')
@@ -146,8 +138,8 @@ std::optional<long double> convertDecimal(const std::string& text, const std::st
     if (i != end)
         return std::nullopt;
 
-    const long double value = strtold_l(normal.c_str(), nullptr, cLocale());
-    if (std::isinf(value))
+    const Extended value = Extended::fromDecimal(negative, digits, exponent);
+    if (value.isInfinite())
         return std::nullopt;
     return value;
 }

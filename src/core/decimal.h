@@ -2,6 +2,7 @@
 #pragma once
 
 #include "errors.h"
+#include "extended.h"
 
 #include <optional>
 #include <string>
@@ -11,12 +12,12 @@ namespace kuflomat {
 // Accepts spaces around, an optional sign, digits with optionally the decimal separator and
 // digits (at least one digit or the separator), and optionally "E"/"e", a sign and digits.
 // Anything else, and a value beyond the extended-precision range, gives no number.
-std::optional<long double> convertDecimal(const std::string& text, const std::string& separator);
+std::optional<Extended> convertDecimal(const std::string& text, const std::string& separator);
 
 // The failure a text that gives no number raises: "'TEXT' is not a valid floating point value".
 ConvertError conversionFailure(const std::string& text);
 
 // convertDecimal, raising conversionFailure(text) where it gives no number.
-long double textToFloat(const std::string& text, const std::string& separator);
+Extended textToFloat(const std::string& text, const std::string& separator);
 
 }  // namespace kuflomat

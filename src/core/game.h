@@ -86,7 +86,7 @@ private:
     void CheckBargainPrices();
     void RearmCheapBonus();
     void RearmBargainBonus();
-    void ApplyIncome();
+    void ApplyIncome() noexcept;
     void GameOver();
     void GameWon();
     void RandomEvent();

@@ -1,6 +1,7 @@
 // Life events and police checks: the life-event timer's tick.
 #include "game.h"
 
+#include "counter.h"
 #include "messages.h"
 #include "money.h"
 
@@ -42,9 +43,9 @@ constexpr std::array<LifeEvent, 23> kLifeEvents = {{
     {24, "Kupiłeś wytrawne wino za 22.99 zł", -22.99},
 }};
 
-constexpr long double kRobberyLoss = 100;
-constexpr long double kFirstFine = 2000;
-constexpr long double kSecondFine = 4000;
+constexpr Extended kRobberyLoss = 100;
+constexpr Extended kFirstFine = 2000;
+constexpr Extended kSecondFine = 4000;
 
 const LifeEvent* lifeEventFor(int roll)
 {
@@ -68,7 +69,7 @@ void Game::Timer2Timer()
             message(kFirstCatch);
             main.cash.step(-kFirstFine);
             ShowCash();
-            main.policeCatches = main.policeCatches + 1;
+            main.policeCatches = nextCount(main.policeCatches);
             reklama.sellToMinors = false;
         }
         // 4. Second catch.
@@ -76,14 +77,14 @@ void Game::Timer2Timer()
             message(kSecondCatch);
             main.cash.step(-kSecondFine);
             ShowCash();
-            main.policeCatches = main.policeCatches + 1;
+            main.policeCatches = nextCount(main.policeCatches);
             reklama.sellToMinors = false;
         }
         // 5. Third catch: no fine, the game is lost.
         if (policeRoll == 0 && reklama.sellToMinors && main.policeCatches >= 2) {
             message(kThirdCatch);
             GameOver();
-            main.policeCatches = main.policeCatches + 1;
+            main.policeCatches = nextCount(main.policeCatches);
             reklama.sellToMinors = false;
         }
     });

@@ -1,6 +1,8 @@
 // Money: 32-bit floats changed in single steps of extended precision, and their text.
 #pragma once
 
+#include "extended.h"
+
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -12,12 +14,11 @@ inline constexpr float kMoneyLimit = 3.40282347e38f;
 
 // Stores an extended-precision result as money: rounded to the nearest float (ties to even),
 // saturated at +-kMoneyLimit so that cash never becomes INF or NaN.
-inline float storeMoney(long double value)
+inline float storeMoney(Extended value) noexcept
 {
     // Judged on the rounded float, which is the same test: a value at or beyond the limit rounds
-    // to the limit or to infinity, one inside it to at most the limit, NaN to NaN. (Where long
-    // double is emulated, as in WebAssembly, each comparison of it is a call.)
-    const float stored = static_cast<float>(value);
+    // to the limit or to infinity, one inside it to at most the limit, NaN to NaN.
+    const float stored = value.toFloat();
     if (std::isnan(stored))
         return 0.0f;
     if (stored >= kMoneyLimit)
@@ -37,13 +38,13 @@ public:
 
     // The money step: the stored float widened exactly, the amount added in extended precision,
     // the result stored back rounded to a float.
-    void step(long double amount) { value_ = storeMoney(static_cast<long double>(value_) + amount); }
+    void step(Extended amount) noexcept { value_ = storeMoney(Extended(value_) + amount); }
 
     constexpr float value() const { return value_; }
     constexpr operator float() const { return value_; }
 
 private:
-    friend void setUpMoney(Money& money, long double value);
+    friend void setUpMoney(Money& money, Extended value);
 
     float value_ = 0;
 };

@@ -1,11 +1,12 @@
 // The premises dialog: expanding the shop and hiring the guards.
 #include "game.h"
 
+#include "counter.h"
 #include "money.h"
 
 namespace kuflomat {
 namespace {
-constexpr long double kExpansionPrice = 4000;
+constexpr Extended kExpansionPrice = 4000;
 constexpr int kSecondStagePopularity = 25;
 constexpr int kThirdStagePopularity = 18;
 }  // namespace
@@ -14,7 +15,7 @@ void Game::LokalButton1Click()
 {
     handlerEntry([&] {
         // 1.
-        lokal.stage = lokal.stage + 1;
+        lokal.stage = nextCount(lokal.stage);
         // 2.
         if (lokal.stage == 2) {
             lokal.sklep1Visible = false;

@@ -28,7 +28,7 @@ void PriceFields::reconvert(const std::string& separator)
 
 void PriceFields::keepSum() const
 {
-    long double sum = 0;
+    Extended sum = 0;
     firstUnreadable_ = 0;
     for (std::size_t i = 0; i < prices_.size(); ++i) {
         if (!readable_[i]) {
@@ -44,12 +44,12 @@ void PriceFields::keepSum() const
 void PriceFields::convert(std::size_t index, const std::string& separator)
 {
     sumKept_ = false;
-    const std::optional<long double> price = convertDecimal(texts_[index], separator);
+    const std::optional<Extended> price = convertDecimal(texts_[index], separator);
     readable_[index] = price.has_value();
     prices_[index] = price.value_or(0);
-    nearest_[index] = static_cast<double>(prices_[index]);  // rounded to nearest, beyond the range to infinity
+    nearest_[index] = prices_[index].toDouble();  // rounded to nearest, beyond the range to infinity
     // The sign of price - nearest; most prices are doubles, and one comparison says so.
-    const long double nearest = nearest_[index];
+    const Extended nearest = nearest_[index];
     if (prices_[index] == nearest)
         residual_[index] = 0;
     else

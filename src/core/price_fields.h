@@ -3,6 +3,7 @@
 #pragma once
 
 #include "assortment.h"
+#include "extended.h"
 
 #include <array>
 #include <cstddef>
@@ -21,7 +22,7 @@ public:
     bool readable(int field) const { return readable_[field - 1]; }
     // The price of field 1..13 as a fresh conversion of its text would give it; a text that is no
     // number raises the conversion failure, with the report of that text.
-    long double price(int field) const
+    Extended price(int field) const
     {
         if (!readable_[field - 1]) [[unlikely]]
             raiseFailure(field);
@@ -31,7 +32,7 @@ public:
     // price(1) + price(2) + ... + price(13), added left to right in extended precision; raises the
     // failure of the first field that is no number, as that sum would. Kept until a text or the
     // separator changes: a day tick reads it every 4 s, a price changes far less often.
-    long double sum() const
+    Extended sum() const
     {
         if (!sumKept_) [[unlikely]]
             keepSum();
@@ -43,7 +44,7 @@ public:
     // price(field) > threshold and price(field) < threshold, for a threshold that a double holds
     // exactly, raising the same failure. Decided on the double nearest to the price and the sign
     // of what that double lacks: the scans make these comparisons 39 times a day, and so avoid the
-    // slow extended-precision loads.
+    // extended-precision comparisons.
     bool priceAbove(int field, double threshold) const
     {
         if (!readable_[field - 1]) [[unlikely]]
@@ -71,14 +72,14 @@ private:
     // Meaningful where readable: the price; the double nearest to it (the double nearest to a
     // price above a double threshold is never below it, and the other way round, so only a tie
     // needs more); and the sign of price - nearest.
-    std::array<long double, kBeerCount> prices_;
+    std::array<Extended, kBeerCount> prices_;
     std::array<double, kBeerCount> nearest_;
     std::array<signed char, kBeerCount> residual_;
     std::array<bool, kBeerCount> readable_;
     // The sum as sum() gives it, or the first field 1..13 that is no number (0: none).
     mutable bool sumKept_ = false;
     mutable int firstUnreadable_ = 0;
-    mutable long double sum_ = 0;
+    mutable Extended sum_ = 0;
 };
 
 }  // namespace kuflomat

@@ -6,9 +6,6 @@
 #include "money.h"
 
 namespace kuflomat {
-namespace {
-constexpr long double kOneThirteenth = 1.0L / 13;
-}
 
 void Game::setPriceText(int field, const std::string& text)
 {
@@ -27,7 +24,7 @@ void Game::EditChange()
 void Game::EvaluatePrices()
 {
     // 1. The sum, left to right, in extended precision (kept by the fields since their last change).
-    const long double sum = main.prices.sum();
+    const Extended sum = main.prices.sum();
     // 2. The mean, stored as a float twice over.
     main.avgPrice = storeMoney(sum);
     main.avgPrice = storeMoney(main.avgPrice * kOneThirteenth);

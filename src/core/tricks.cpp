@@ -11,8 +11,8 @@ namespace {
 
 struct Trick {
     int button;
-    long double price;      // the player's cash
-    long double rivalLoss;  // the rival's cash
+    double price;      // the player's cash
+    double rivalLoss;  // the rival's cash
     int rivalPopularity;
 };
 
@@ -27,7 +27,7 @@ constexpr std::array<Trick, 7> kTricks = {{
 }};
 
 constexpr int kBombButton = 4;
-constexpr long double kBombPrice = 10000;
+constexpr double kBombPrice = 10000;
 
 }  // namespace
 

@@ -61,8 +61,11 @@ std::size_t countUtf8Characters(const std::string& text)
 
 using Words = std::span<const std::string>;
 
+}  // namespace
+
 class Parser {
 public:
+    explicit Parser(const Limits& limits) : limits_(limits) {}
     // A whole line, also checked against what the lines before it left open.
     Command parseLine(int line, Words words);
 
@@ -72,18 +75,22 @@ private:
     const Grammar& grammarOf(Words words) const;
     Command parseRepeat(int line, Words words);
     void followNesting(const Command& command);
+    void followWork(const Command& command);
     void followClock(const Command& command);
     std::int64_t integer(const std::string& word, std::int64_t min, std::int64_t max) const;
     bool onOff(const std::string& word) const;
     std::string expectedText(const ReadableValue& value, const std::string& word) const;
-    long double moneyNumber(const std::string& word) const;
+    kuflomat::Extended moneyNumber(const std::string& word) const;
 
+    const Limits limits_;
     int line_ = 0;
     // Followed through the file, so that money given to `set` can be read with the separator of
     // its moment.
     std::string separator_ = ",";
-    // The boxes open at this point of the file, and the virtual time all advances so far add up to.
+    // The boxes open at this point of the file, the command runs and the virtual time all lines
+    // so far add up to.
     int openBoxes_ = 0;
+    std::int64_t commandRuns_ = 0;
     std::int64_t advancedMs_ = 0;
 };
 
@@ -106,7 +113,7 @@ bool Parser::onOff(const std::string& word) const
     return word == "on";
 }
 
-long double Parser::moneyNumber(const std::string& word) const
+kuflomat::Extended Parser::moneyNumber(const std::string& word) const
 {
     for (const std::string& separator : {separator_, std::string(".")}) {
         try {
@@ -205,7 +212,7 @@ Command Parser::parse(int line, Words words)
             c.value = moneyNumber(args[1]);
             break;
         case ValueKind::Integer:
-            c.value = static_cast<long double>(integer(args[1], c.settable->min, c.settable->max));
+            c.value = kuflomat::Extended::fromInteger(integer(args[1], c.settable->min, c.settable->max));
             break;
         case ValueKind::YesNo:
             if (args[1] != "yes" && args[1] != "no")
@@ -266,7 +273,7 @@ Command Parser::parse(int line, Words words)
         break;
     }
     case Verb::Advance:
-        c.number = integer(args[0], 0, kMaxVirtualMs);
+        c.number = integer(args[0], 0, std::numeric_limits<std::int64_t>::max());
         break;
     case Verb::Box:
         c.text = args[0];
@@ -302,6 +309,7 @@ Command Parser::parseLine(int line, Words words)
 {
     Command command = parse(line, words);
     followNesting(command);
+    followWork(command);
     followClock(command);
     return command;
 }
@@ -316,6 +324,17 @@ void Parser::followNesting(const Command& command)
         --openBoxes_;
 }
 
+// Each command runs once, or as often as its repeat says; a roll counts each draw it queues.
+void Parser::followWork(const Command& command)
+{
+    const Command& running = command.verb == Verb::Repeat ? *command.repeated : command;
+    const std::int64_t each = running.verb == Verb::Roll ? static_cast<std::int64_t>(running.rolls.size()) : 1;
+    const std::int64_t runs = command.verb == Verb::Repeat ? saturatingProduct(command.number, each) : each;
+    commandRuns_ = runs > limits_.commandRuns - commandRuns_ ? limits_.commandRuns + 1 : commandRuns_ + runs;
+    if (commandRuns_ > limits_.commandRuns)
+        reject("the commands add up to more than " + std::to_string(limits_.commandRuns) + " runs");
+}
+
 // Only `advance` moves the virtual clock, by at most its argument each time it runs.
 void Parser::followClock(const Command& command)
 {
@@ -323,10 +342,12 @@ void Parser::followClock(const Command& command)
     if (moving.verb != Verb::Advance)
         return;
     const std::int64_t ms = command.verb == Verb::Repeat ? saturatingProduct(command.number, moving.number) : moving.number;
-    advancedMs_ = ms > kMaxVirtualMs - advancedMs_ ? kMaxVirtualMs + 1 : advancedMs_ + ms;
-    if (advancedMs_ > kMaxVirtualMs)
-        reject("the advances add up to more than " + std::to_string(kMaxVirtualMs) + " ms");
+    advancedMs_ = ms > limits_.virtualMs - advancedMs_ ? limits_.virtualMs + 1 : advancedMs_ + ms;
+    if (advancedMs_ > limits_.virtualMs)
+        reject("the advances add up to more than " + std::to_string(limits_.virtualMs) + " ms");
 }
+
+namespace {
 
 const char* iconName(kuflomat::Icon icon)
 {
@@ -343,13 +364,36 @@ const char* iconName(kuflomat::Icon icon)
 
 }  // namespace
 
-std::vector<Command> parseCommands(const std::vector<ScriptLine>& lines)
+CommandReader::CommandReader(std::string_view text, const Limits& limits)
+    : lines_(text), parser_(std::make_unique<Parser>(limits))
 {
-    Parser parser;
-    std::vector<Command> commands;
-    for (const ScriptLine& line : lines)
-        commands.push_back(parser.parseLine(line.number, line.words));
-    return commands;
+}
+
+CommandReader::~CommandReader() = default;
+
+std::unique_ptr<const Command> CommandReader::next()
+{
+    if (!lines_.next(line_))
+        return nullptr;
+    return std::make_unique<const Command>(parser_->parseLine(line_.number, line_.words));
+}
+
+bool CommandReader::skip()
+{
+    if (!lines_.next(line_))
+        return false;
+    parser_->parseLine(line_.number, line_.words);
+    return true;
+}
+
+void checkScript(std::string_view text, const Limits& limits)
+{
+    CommandReader reader(text, limits);
+    bool any = false;
+    while (reader.skip())
+        any = true;
+    if (!any)
+        throw ScriptError{0, "the file holds no command"};
 }
 
 std::string quoted(const std::string& text)

@@ -1,6 +1,7 @@
 // The commands of a scenario, checked and resolved before anything runs.
 #pragma once
 
+#include "box_limit.h"
 #include "host.h"
 #include "names.h"
 #include "script.h"
@@ -9,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scenario {
@@ -42,7 +44,7 @@ struct Command {
     std::int64_t number = 0;  // clock, repeat, type (field), slide, advance
     bool on = false;        // check, autook
     std::vector<std::int32_t> rolls;
-    long double value = 0;  // set
+    kuflomat::Extended value = 0;  // set
     const SettableValue* settable = nullptr;
     const ReadableValue* readable = nullptr;
     const Action* click = nullptr;
@@ -53,18 +55,51 @@ struct Command {
     std::shared_ptr<const Command> repeated;
 };
 
-// The most boxes a script may keep open at once; stories need a handful. Each open box holds the
-// script's commands in a nested call: measured on the day tick's warning, 0.9 KB of stack a box
-// natively, 3 to 4 KB in a sanitizer build (20 times this limit in 8 MB), and in WebAssembly
-// under node, whose own stack holds about 400 boxes in an optimised build, 110 in an unoptimised one.
-inline constexpr int kMaxOpenBoxes = 100;
-// The most virtual time a script may let pass, in one advance or in all together (millions of
-// years), so that the clock never overflows.
-inline constexpr std::int64_t kMaxVirtualMs = std::numeric_limits<std::int64_t>::max() / 4;
+// The most boxes a script may keep open at once: as many as the game itself lets wait. Each open
+// box holds the script's commands in a nested call: measured on the day tick's warning, 0.9 KB of
+// stack a box natively, and in WebAssembly 0.5 KB of the module's own stack and 1.2 KB of node's,
+// which the runner for node gives a worker of 16 MB.
+inline constexpr int kMaxOpenBoxes = toolkit::kMaxOpenBoxes;
 
-// Every line of the file as a command; the first unknown command or name, wrong number of
-// arguments, bad number, or nesting or clock past its limit throws ScriptError.
-std::vector<Command> parseCommands(const std::vector<ScriptLine>& lines);
+// The most work a script may ask for, so that no file can keep the runner busy for hours: every
+// command counted once each time it runs (`repeat` multiplied out, each draw that `roll` queues
+// counted), and all `advance`s together, which bound the handlers the timers run (at most one
+// tick a second for the rival, fewer for the others). A whole game of 365 days is 1456000 ms and
+// a few thousand commands; at these bounds a file plays in a few seconds.
+inline constexpr std::int64_t kMaxCommandRuns = 20'000'000;
+inline constexpr std::int64_t kMaxVirtualMs = 1'000'000'000;
+
+struct Limits {
+    std::int64_t commandRuns = kMaxCommandRuns;
+    std::int64_t virtualMs = kMaxVirtualMs;
+};
+
+class Parser;
+
+// A file's commands, parsed one at a time as they are reached, so that a long file is held as its
+// text alone. The first unknown command or name, wrong number of arguments, bad number, or
+// nesting, work or clock past its limit throws ScriptError. The text must outlive the reader.
+class CommandReader {
+public:
+    explicit CommandReader(std::string_view text, const Limits& limits = {});
+    ~CommandReader();
+    CommandReader(const CommandReader&) = delete;
+    CommandReader& operator=(const CommandReader&) = delete;
+
+    // The next command, or nothing at the end of the file.
+    std::unique_ptr<const Command> next();
+    // The next command read, checked and let go; false at the end of the file.
+    bool skip();
+
+private:
+    ScriptReader lines_;
+    ScriptLine line_;
+    std::unique_ptr<Parser> parser_;
+};
+
+// The whole file checked before anything of it runs: every line and every limit, and that it has
+// a command at all (a file that checks nothing must not pass). Throws ScriptError.
+void checkScript(std::string_view text, const Limits& limits = {});
 
 // A text as the script would write it in quotes.
 std::string quoted(const std::string& text);

@@ -1,14 +1,18 @@
 // kuflomat-scenario FILE...: plays each scenario file against the game core and reports.
-// Exit code: 0 all passed, 1 some failed, 2 some file could not be read or parsed.
+// Exit code: 0 all passed, 1 some failed, 2 some file could not be read, parsed or held in memory,
+// or asks for more than the runner's limits.
 #include "commands.h"
 #include "runner.h"
 #include "script.h"
 
 #include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 
 namespace {
+
+constexpr const char* kOutOfMemory = "out of memory: the runner could not hold the file and its game";
 
 std::string at(const std::string& file, int line) { return line > 0 ? file + ":" + std::to_string(line) : file; }
 
@@ -25,11 +29,17 @@ int main(int argc, char** argv)
     bool unusable = false;
     for (int i = 1; i < argc; ++i) {
         const std::string file = argv[i];
-        std::vector<scenario::Command> script;
+        std::string script;
         try {
-            script = scenario::parseCommands(scenario::splitScript(scenario::readScriptFile(file)));
+            script = scenario::readScriptFile(file);
+            scenario::checkScript(script);
         } catch (const scenario::ScriptError& error) {
             std::cout << "FAIL " << at(file, error.line) << ": " << error.message << std::endl;
+            ++failed;
+            unusable = true;
+            continue;
+        } catch (const std::bad_alloc&) {
+            std::cout << "FAIL " << file << ": " << kOutOfMemory << std::endl;
             ++failed;
             unusable = true;
             continue;
@@ -41,6 +51,11 @@ int main(int argc, char** argv)
         } catch (const scenario::Failure& failure) {
             std::cout << "FAIL " << at(file, failure.line) << ": " << failure.message << std::endl;
             ++failed;
+        } catch (const std::bad_alloc&) {
+            // Not the story's fault, and no verdict on it either.
+            std::cout << "FAIL " << file << ": " << kOutOfMemory << std::endl;
+            ++failed;
+            unusable = true;
         } catch (const std::exception& error) {
             std::cout << "FAIL " << file << ": the runner stopped: " << error.what() << std::endl;
             ++failed;

@@ -45,7 +45,7 @@ enum class ValueKind {
 struct SettableValue {
     ValueKind kind;
     // Yes/no arrive as 1/0; money as the converted number, which the setter stores as money.
-    std::function<void(kuflomat::Game&, long double)> put;
+    std::function<void(kuflomat::Game&, kuflomat::Extended)> put;
     // An integer's values that the game itself can hold; `set` refuses the others.
     std::int64_t min = std::numeric_limits<std::int32_t>::min();
     std::int64_t max = std::numeric_limits<std::int32_t>::max();

@@ -2,7 +2,7 @@
 
 namespace scenario {
 
-Runner::Runner(const std::vector<Command>& script) : script_(script)
+Runner::Runner(std::string_view script, const Limits& limits) : script_(script, limits)
 {
     session_.host.onBox([this](const Box& box) { boxOpened(box); });
 }
@@ -11,8 +11,8 @@ void Runner::run() { runCommands(nullptr); }
 
 void Runner::runCommands(const Command* openBox)
 {
-    while (next_ < script_.size()) {
-        const Command& command = script_[next_++];
+    while (const std::unique_ptr<const Command> next = script_.next()) {
+        const Command& command = *next;
         currentLine_ = command.line;
         if (command.verb == Verb::Ok) {
             if (openBox == nullptr)
@@ -33,13 +33,13 @@ void Runner::boxOpened(const Box& box)
 {
     if (session_.autoOk)
         return;
-    if (next_ >= script_.size() || script_[next_].verb != Verb::Box)
+    const std::unique_ptr<const Command> next = script_.next();
+    if (next == nullptr || next->verb != Verb::Box)
         fail(currentLine_, "unexpected " + describeBox(box.text, box.caption, box.icon));
-    const Command& expected = script_[next_];
+    const Command& expected = *next;
     if (expected.text != box.text || expected.caption != box.caption || expected.icon != box.icon)
         fail(expected.line, "expected " + describeBox(expected.text, expected.caption, expected.icon) + ", found " +
                                 describeBox(box.text, box.caption, box.icon));
-    ++next_;
     const int openedDuring = currentLine_;
     ++openBoxes_;
     runCommands(&expected);

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace scenario {
 
@@ -19,7 +19,8 @@ struct Failure {
 
 class Runner {
 public:
-    explicit Runner(const std::vector<Command>& script);
+    // The script is checked (checkScript) and outlives the runner.
+    explicit Runner(std::string_view script, const Limits& limits = {});
     // Runs the whole script; throws Failure at the first thing that does not go as written.
     void run();
 
@@ -37,9 +38,8 @@ private:
     bool programOver() const { return session_.host.ended && openBoxes_ == 0; }
     [[noreturn]] void fail(int line, const std::string& message) const { throw Failure{line, message}; }
 
-    const std::vector<Command>& script_;
+    CommandReader script_;
     Session session_;
-    std::size_t next_ = 0;
     int openBoxes_ = 0;
     int currentLine_ = 0;  // the innermost command running, to blame for a box nobody expected
 };

@@ -2,8 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
+#include <limits>
 #include <string_view>
 
 namespace scenario {
@@ -52,15 +51,17 @@ bool isUtf8(std::string_view text)
     return true;
 }
 
-std::vector<std::string> splitLine(const std::string& line, int number)
+// The line's words into `words`, whose room is kept from line to line: a long file of short lines
+// then reads without allocating.
+void splitLine(std::string_view line, int number, std::vector<std::string>& words)
 {
-    std::vector<std::string> words;
+    words.clear();
     std::size_t i = 0;
     while (true) {
         while (i < line.size() && isBlank(line[i]))
             ++i;
         if (i == line.size() || line[i] == '#')
-            return words;
+            return;
         std::string word;
         if (line[i] == '"') {
             ++i;
@@ -91,33 +92,49 @@ std::vector<std::string> splitLine(const std::string& line, int number)
                 word += line[i++];
             }
         }
-        words.push_back(word);
+        words.push_back(std::move(word));
     }
 }
 
 }  // namespace
 
-std::vector<ScriptLine> splitScript(const std::string& text)
+ScriptReader::ScriptReader(std::string_view text) : rest_(text)
 {
     // Some editors begin a UTF-8 file with a byte-order mark; it is not part of the first line.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    std::string_view body = text;
-    if (body.starts_with(kByteOrderMark))
-        body.remove_prefix(kByteOrderMark.size());
-    if (!isUtf8(body))
+    if (rest_.starts_with(kByteOrderMark))
+        rest_.remove_prefix(kByteOrderMark.size());
+    if (!isUtf8(rest_))
         throw ScriptError{0, "the file is not UTF-8"};
-    std::vector<ScriptLine> lines;
-    std::istringstream in{std::string(body)};
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        std::vector<std::string> words = splitLine(line, number);
-        if (!words.empty())
-            lines.push_back({number, std::move(words)});
+}
+
+bool ScriptReader::next(ScriptLine& line)
+{
+    while (!rest_.empty()) {
+        const std::size_t end = rest_.find('\n');
+        std::string_view text = rest_.substr(0, end);
+        rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+        if (number_ == std::numeric_limits<int>::max())
+            throw ScriptError{0, "the file has more lines than can be counted"};
+        ++number_;
+        if (text.ends_with('\r'))
+            text.remove_suffix(1);
+        splitLine(text, number_, line.words);
+        if (!line.words.empty()) {
+            line.number = number_;
+            return true;
+        }
     }
+    return false;
+}
+
+std::vector<ScriptLine> splitScript(const std::string& text)
+{
+    std::vector<ScriptLine> lines;
+    ScriptReader reader(text);
+    ScriptLine line;
+    while (reader.next(line))
+        lines.push_back(line);
     return lines;
 }
 
@@ -127,7 +144,15 @@ std::string readScriptFile(const std::string& path)
     if (!std::filesystem::is_regular_file(path, error))
         throw ScriptError{0, "cannot be read"};
     std::ifstream in(path, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Room for the whole file at once: a long file costs its length once, not the copies of a
+    // string that grows as it is read.
+    std::string text;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size < text.max_size())
+        text.reserve(static_cast<std::size_t>(size));
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
     if (!in.is_open() || in.bad())
         throw ScriptError{0, "cannot be read"};
     return text;

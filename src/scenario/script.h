@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scenario {
@@ -17,8 +18,23 @@ struct ScriptLine {
     std::vector<std::string> words;
 };
 
-// Splits a file's text into its non-empty lines. Words are separated by spaces or tabs; a word in
+// A file's text, one non-empty line at a time. Words are separated by spaces or tabs; a word in
 // double quotes may hold spaces and the escapes \" \\ \n; "#" outside quotes starts a comment.
+// The text is read where it lies: it must outlive the reader.
+class ScriptReader {
+public:
+    // Throws ScriptError when the text is not UTF-8.
+    explicit ScriptReader(std::string_view text);
+    // The next line with a word on it, into `line` (whose room is used again); false at the end of
+    // the text.
+    bool next(ScriptLine& line);
+
+private:
+    std::string_view rest_;
+    int number_ = 0;
+};
+
+// All of a file's non-empty lines, as ScriptReader reads them.
 std::vector<ScriptLine> splitScript(const std::string& text);
 
 // The whole file, or a ScriptError when it cannot be read.

@@ -22,13 +22,13 @@ constexpr std::int64_t kCounterReach = 1'000'000'000;
 template <class Part>
 SettableValue integerOf(Part Game::*part, int Part::*field, std::int64_t min, std::int64_t max)
 {
-    return {ValueKind::Integer, [part, field](Game& g, long double v) { (g.*part).*field = static_cast<int>(v); }, min, max};
+    return {ValueKind::Integer, [part, field](Game& g, kuflomat::Extended v) { (g.*part).*field = static_cast<int>(v.toDouble()); }, min, max};
 }
 
 template <class Part>
 SettableValue moneyOf(Part Game::*part, kuflomat::Money Part::*field)
 {
-    return {ValueKind::Money, [part, field](Game& g, long double v) { kuflomat::setUpMoney((g.*part).*field, v); }};
+    return {ValueKind::Money, [part, field](Game& g, kuflomat::Extended v) { kuflomat::setUpMoney((g.*part).*field, v); }};
 }
 
 std::vector<Named<SettableValue>> buildSettable()
@@ -49,11 +49,11 @@ std::vector<Named<SettableValue>> buildSettable()
         {"stage", Owner::Other, integerOf(&Game::lokal, &kuflomat::PremisesState::stage, 1, kCounterReach)},
         // The gauges take any value and store it clamped to 0..100.
         {"fame", Owner::MainWindow,
-         {ValueKind::Integer, [](Game& g, long double v) { g.main.fame.setProgress(static_cast<int>(v)); }}},
+         {ValueKind::Integer, [](Game& g, kuflomat::Extended v) { g.main.fame.setProgress(static_cast<int>(v.toDouble())); }}},
         {"Przeciwnik.popularnosc_drabul", Owner::Other,
-         {ValueKind::Integer, [](Game& g, long double v) { g.przeciwnik.popularnosc_drabul.setProgress(static_cast<int>(v)); }}},
+         {ValueKind::Integer, [](Game& g, kuflomat::Extended v) { g.przeciwnik.popularnosc_drabul.setProgress(static_cast<int>(v.toDouble())); }}},
         {"Button4.Enabled", Owner::MainWindow,
-         {ValueKind::YesNo, [](Game& g, long double v) { g.main.tricksEnabled = v != 0; }}},
+         {ValueKind::YesNo, [](Game& g, kuflomat::Extended v) { g.main.tricksEnabled = v != 0; }}},
     };
 }
 

@@ -3,6 +3,8 @@
 // core. It plays the game and checks that the scenario expects what it finds, so that the
 // numbers in the scenario are not merely what the runner printed.
 //   whole_game_model SCENARIO_FILE
+#include "extended.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -12,9 +14,11 @@
 
 namespace {
 
+using kuflomat::Extended;
+
 constexpr int kDraw = 85;  // the one queued draw: every Roll(n) gives 85 mod n
 
-float step(float money, long double amount) { return static_cast<float>(static_cast<long double>(money) + amount); }
+float step(float money, Extended amount) { return (Extended(money) + amount).toFloat(); }
 int clamp(int popularity) { return std::clamp(popularity, 0, 100); }
 
 struct Outcome {
@@ -30,24 +34,24 @@ struct Outcome {
 Outcome play()
 {
     Outcome g;
-    const long double prices[13] = {106, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+    const Extended prices[13] = {106, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
     bool warned4 = false, warned10 = false, cheapArmed = true;  // typing Edit1 armed it
     bool sellingToMinors = true, tricksUnlocked = false, ended = false;
 
     for (long long t = 1000; t <= 1456000 && !ended; t += 1000) {
         if (t % 4000 == 0) {  // the day tick
-            long double sum = 0;
-            for (long double p : prices)
+            Extended sum = 0;
+            for (Extended p : prices)
                 sum += p;
-            float avg = static_cast<float>(sum);
-            avg = static_cast<float>(avg * (1.0L / 13));
-            const bool above4 = std::any_of(std::begin(prices), std::end(prices), [](long double p) { return p > 4; });
-            const bool above10 = std::any_of(std::begin(prices), std::end(prices), [](long double p) { return p > 10; });
-            const bool below4 = std::any_of(std::begin(prices), std::end(prices), [](long double p) { return p < 4; });
+            float avg = sum.toFloat();
+            avg = (avg * (Extended(1) / 13)).toFloat();
+            const bool above4 = std::any_of(std::begin(prices), std::end(prices), [](Extended p) { return p > 4; });
+            const bool above10 = std::any_of(std::begin(prices), std::end(prices), [](Extended p) { return p > 10; });
+            const bool below4 = std::any_of(std::begin(prices), std::end(prices), [](Extended p) { return p < 4; });
             if (!warned4 && above4) { ++g.boxes; g.fame = clamp(g.fame - 3); warned4 = true; }
             if (!warned10 && above10) { ++g.boxes; g.fame = clamp(g.fame - 10); warned10 = true; }
             if (cheapArmed && below4) { g.fame = clamp(g.fame + 1); cheapArmed = false; }
-            const float income = static_cast<float>(g.fame * static_cast<long double>(avg) * 0.1L);
+            const float income = (Extended(g.fame) * avg * (Extended(1) / 10)).toFloat();
             g.cash = step(g.cash, income);
             ++g.day;
             if (g.cash <= -1000) { ++g.boxes; ended = true; }
@@ -81,7 +85,7 @@ Outcome play()
 std::string shown(float money)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%.15Lg", static_cast<long double>(money));
+    std::snprintf(text, sizeof text, "%.15g", static_cast<double>(money));
     std::string out = text;
     std::replace(out.begin(), out.end(), '.', ',');
     return out;

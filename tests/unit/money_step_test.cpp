@@ -5,15 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
+using kuflomat::Extended;
 using kuflomat::kMoneyLimit;
 using kuflomat::Money;
 using kuflomat::moneyText;
 
 namespace {
 
-float afterStep(float start, long double amount)
+float afterStep(float start, Extended amount)
 {
     Money money;
     setUpMoney(money, start);
@@ -25,8 +27,8 @@ float afterStep(float start, long double amount)
 
 TEST(MoneyStep, KeepsTheFloatThatTheGameShows)
 {
-    EXPECT_EQ(afterStep(1000, -static_cast<long double>(9.9)), 990.0999755859375f);
-    EXPECT_EQ(moneyText(afterStep(1000, -static_cast<long double>(92.57)), ","), "907,429992675781");
+    EXPECT_EQ(afterStep(1000, -9.9), 990.0999755859375f);
+    EXPECT_EQ(moneyText(afterStep(1000, -92.57), ","), "907,429992675781");
 
     Money rival;
     const char* labels[] = {"32,8699989318848", "65,7399978637695", "98,6100006103516"};
@@ -42,42 +44,45 @@ TEST(MoneyStep, KeepsTheFloatThatTheGameShows)
 TEST(MoneyStep, SaturatesInsteadOfBecomingInfinite)
 {
     EXPECT_EQ(afterStep(kMoneyLimit, kMoneyLimit), kMoneyLimit);
-    EXPECT_EQ(afterStep(-kMoneyLimit, -1e39L), -kMoneyLimit);
-    EXPECT_EQ(kuflomat::storeMoney(1e4000L), kMoneyLimit);
-    EXPECT_FALSE(std::isinf(afterStep(3e38f, 3e38L)));
+    EXPECT_EQ(afterStep(-kMoneyLimit, -1e39), -kMoneyLimit);
+    EXPECT_EQ(kuflomat::storeMoney(Extended::fromDecimal(false, "1", 4000)), kMoneyLimit);
+    EXPECT_FALSE(std::isinf(afterStep(3e38f, 3e38)));
     // below the limit nothing changes: the step rounds as usual
-    EXPECT_EQ(afterStep(1e38f, 1e38L), static_cast<float>(static_cast<long double>(1e38f) + 1e38L));
+    EXPECT_EQ(afterStep(1e38f, 1e38), 0x1.2ced32p+127f);  // the nearest float to their sum
 }
 
 TEST(MoneyStep, SaturationIsDecidedAsOnTheExtendedValue)
 {
     // What the store must give: the extended value compared with the limit, then rounded.
-    const auto reference = [](long double value) {
-        if (std::isnan(value))
+    const auto reference = [](Extended value) {
+        if (value.isNaN())
             return 0.0f;
         if (value >= kMoneyLimit)
             return kMoneyLimit;
         if (value <= -kMoneyLimit)
             return -kMoneyLimit;
-        return static_cast<float>(value);
+        return value.toFloat();
     };
-    const long double limit = kMoneyLimit;
-    const long double halfUlp = (static_cast<long double>(std::nextafter(kMoneyLimit, 0.0f)) - limit) / -2;
-    for (const long double value : {limit, std::nextafter(limit, 0.0L), std::nextafter(limit, 1e400L),
-             limit + halfUlp, limit + halfUlp - 1e20L, limit - halfUlp, 1e400L, 1e4000L,
-             std::numeric_limits<long double>::infinity(), std::nanl(""), 0.0L, -0.0L, 1e-50L}) {
-        EXPECT_EQ(kuflomat::storeMoney(value), reference(value)) << static_cast<double>(value);
-        EXPECT_EQ(kuflomat::storeMoney(-value), reference(-value)) << static_cast<double>(-value);
+    // The limit is 0xffffff x 2^104: its neighbours, and the float's halfway points next to it.
+    const auto nearLimit = [](std::uint64_t significand) { return Extended::fromBits(false, 0x407e, significand); };
+    for (const Extended value : {Extended(kMoneyLimit), nearLimit(0xfffffeffffffffff), nearLimit(0xffffff0000000001),
+             nearLimit(0xffffff8000000000), nearLimit(0xffffff7fffffffff), nearLimit(0xfffffe8000000000),
+             Extended::fromDecimal(false, "1", 400), Extended::fromDecimal(false, "1", 4000), Extended::infinity(),
+             Extended::indefinite(), Extended(0), -Extended(0), Extended(1e-50)}) {
+        EXPECT_EQ(kuflomat::storeMoney(value), reference(value)) << value.toDouble();
+        EXPECT_EQ(kuflomat::storeMoney(-value), reference(-value)) << -value.toDouble();
     }
+    EXPECT_EQ(kuflomat::storeMoney(nearLimit(0xffffff8000000000)), kMoneyLimit);  // rounds to infinity: saturated
+    EXPECT_EQ(kuflomat::storeMoney(nearLimit(0xffffff7fffffffff)), kMoneyLimit);
 }
 
 TEST(MoneyStep, PutStoresLikeAStep)
 {
     Money money;
-    setUpMoney(money, 990.0999755859375L + 1e-10L);  // not a float: rounded to the nearest
+    setUpMoney(money, Extended(990.0999755859375) + Extended(1e-10));  // not a float: rounded to the nearest
     EXPECT_EQ(money, 990.0999755859375f);
-    setUpMoney(money, 1e40L);
+    setUpMoney(money, 1e40);
     EXPECT_EQ(money, kMoneyLimit);
-    setUpMoney(money, std::nanl(""));
+    setUpMoney(money, Extended::indefinite());
     EXPECT_EQ(money, 0.0f);
 }

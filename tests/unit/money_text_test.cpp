@@ -122,10 +122,11 @@ TEST(MoneyTextAsPrintfWroteIt, OnTheCashAndRivalTheGameReaches)
     // Whole zloty, grosze and the game's amounts stepped again and again, as cash drifts.
     for (int zloty = -20000; zloty <= 20000; ++zloty) {
         expectAsPrintfWrote(static_cast<float>(zloty));
-        expectAsPrintfWrote(static_cast<float>(zloty / 100.0L));
+        expectAsPrintfWrote((kuflomat::Extended(zloty) / 100).toFloat());
     }
-    for (long double amount : {32.87L, static_cast<long double>(32.87), static_cast<long double>(-9.9),
-                               static_cast<long double>(-92.57), static_cast<long double>(-22.99), -0.5L}) {
+    for (const kuflomat::Extended amount : {kuflomat::Extended::fromDecimal(false, "3287", -2), kuflomat::Extended(32.87),
+                                            kuflomat::Extended(-9.9), kuflomat::Extended(-92.57),
+                                            kuflomat::Extended(-22.99), kuflomat::Extended(-0.5)}) {
         kuflomat::Money money;
         for (int step = 0; step < 20000; ++step) {
             money.step(amount);

@@ -39,7 +39,7 @@ TEST_F(PriceFieldsTest, ANewSeparatorReadsTheKeptTextsAnew)
     game.setDecimalSeparator(".");  // now the text is a price: the day tick reads it
     game.Timer1Timer();
     EXPECT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(game.main.avgPrice, static_cast<float>(static_cast<float>(25.5L) * (1.0L / 13)));
+    EXPECT_EQ(game.main.avgPrice, (kuflomat::Extended(25.5f) * kuflomat::kOneThirteenth).toFloat());
 
     game.setDecimalSeparator(",");  // and no longer
     game.Timer1Timer();

@@ -1,4 +1,4 @@
-// The money text as the C library's formatting gives it: the digits of "%.17Le", then rounded to
+// The money text as the C library's formatting gives it: the digits of "%.17e", then rounded to
 // 15 and laid out. The game writes it without the C library now; this is the text it must keep
 // writing, digit for digit.
 #pragma once
@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-inline std::string printfMoneyText(long double value, const std::string& separator)
+// A float widens to a double exactly, and the C library prints a double's digits exactly.
+inline std::string printfMoneyText(double value, const std::string& separator)
 {
     if (std::isnan(value))
         return "NAN";
@@ -20,7 +21,7 @@ inline std::string printfMoneyText(long double value, const std::string& separat
 
     // 18 significant digits, rounded to nearest (ties to even) by the C library.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(value));
+    std::snprintf(buf, sizeof buf, "%.17e", std::fabs(value));
     std::string_view text(buf);
     std::string digits;
     digits += text[0];
