@@ -10,13 +10,13 @@
 #include "application.h"
 #include "dialog.h"
 #include "gauge.h"
+#include "menu_bar.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <functional>
 
@@ -38,7 +38,6 @@ TMainForm::TMainForm(kuflomat::Game& game) : game(game)
 
     createControls();
     createMenu();
-    createShortcuts();
     timers.start(this, design.name, game);
 
     toolkit::fixWindowSize(this, clientSize());  // the menu bar lies above the client area
@@ -69,36 +68,31 @@ void TMainForm::actionDone(const layout::Binding& binding)
     const QString name = forms::text(binding.opens);
     for (QObject* child : children())
         if (auto* dialog = qobject_cast<toolkit::Dialog*>(child); dialog && dialog->objectName() == name)
-            dialog->showModal();
-}
-
-void TMainForm::runBinding(std::string_view control) const
-{
-    if (const layout::Binding* binding = layout::bindingOf(design.name, control, layout::Event::Click))
-        bound.perform(*binding);
+            dialog->openModal();
 }
 
 void TMainForm::createMenu()
 {
+    // Shown beside their entries: F1 opens the help as "Pomoc" does, Ctrl+Q ends the game.
+    const std::pair<std::string_view, QKeySequence> keys[] = {
+        {"POMOC2", QKeySequence(Qt::Key_F1)},
+        {"Zakocz1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    auto* bar = new toolkit::MenuBar(this);
+    setMenuBar(bar);
     for (const layout::Menu& menu : design.menus) {
-        QMenu* items = menuBar()->addMenu(forms::text(menu.text));
+        QMenu* items = bar->addKeyboardMenu(forms::text(menu.text));
         items->menuAction()->setObjectName(forms::text(menu.name));
         for (const layout::MenuEntry& entry : menu.entries) {
             QAction* action = entry.separator() ? items->addSeparator() : items->addAction(forms::text(entry.text));
             action->setObjectName(forms::text(entry.name));
             if (const layout::Binding* binding = layout::bindingOf(design.name, entry.name, layout::Event::Click))
                 connect(action, &QAction::triggered, this, [this, binding] { bound.perform(*binding); });
+            for (const auto& [name, key] : keys)
+                if (name == entry.name)
+                    action->setShortcut(key);
         }
     }
-}
-
-void TMainForm::createShortcuts()
-{
-    // The desktop's usual keys, shown nowhere, so every caption stays as designed: F1 opens the
-    // help as "Pomoc" does, Ctrl+Q ends the game as "Zakończ" does.
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { runBinding("POMOC2"); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
-            [this] { runBinding("Zakocz1"); });
 }
 
 void TMainForm::refresh()

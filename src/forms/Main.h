@@ -28,11 +28,8 @@ protected:
 private:
     void createControls();
     void createMenu();
-    void createShortcuts();
     // After a control's game action: the dialog it opens, if any.
     void actionDone(const layout::Binding& binding);
-    // What that button or menu entry does, as if clicked.
-    void runBinding(std::string_view control) const;
 
     kuflomat::Game& game;
     forms::WindowTimers timers;  // Timer1..Timer3

@@ -93,7 +93,8 @@ struct GameWindows {
 };
 
 // Calls `whileOpen` with the first window of `candidates` that becomes visible after `trigger`
-// starts (a modal dialog or a message box waits inside `trigger`), then closes that window.
+// starts (a modal dialog or a message box waits inside `trigger`, or opens right after it), then
+// closes that window.
 // Gives up after two seconds so that a window that never opens fails the test instead of hanging it.
 inline QWidget* whileWindowOpen(const std::function<void()>& trigger,
                                 const std::function<QList<QWidget*>()>& candidates,
@@ -117,7 +118,9 @@ inline QWidget* whileWindowOpen(const std::function<void()>& trigger,
     });
     poll.start(10);
     trigger();
-    poll.stop();
+    // A dialog opens from the event loop once the key or click has been handled.
+    while (poll.isActive())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
     return opened;
 }
 
