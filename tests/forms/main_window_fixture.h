@@ -37,15 +37,47 @@ public:
     std::vector<std::string> openedUrls;
 };
 
+// The tests' handles on the windows, by their design names, while a GameWindows lives.
+inline TMainForm* MainForm = nullptr;
+inline TReklamaForm* ReklamaForm = nullptr;
+inline TOpcjeForm* OpcjeForm = nullptr;
+inline TAboutForm* AboutForm = nullptr;
+inline THelpForm* HelpForm = nullptr;
+inline TPrzeciwnikForm* PrzeciwnikForm = nullptr;
+inline TTipsForm* TipsForm = nullptr;
+inline TLokalForm* LokalForm = nullptr;
+
 struct GameWindows {
     GameWindows()
     {
-        mainWindow = createWindows(game);
+        mainWindow = createWindows(game, host);
+        MainForm = mainWindow.get();
+        ReklamaForm = dialog<TReklamaForm>("ReklamaForm");
+        OpcjeForm = dialog<TOpcjeForm>("OpcjeForm");
+        AboutForm = dialog<TAboutForm>("AboutForm");
+        HelpForm = dialog<THelpForm>("HelpForm");
+        PrzeciwnikForm = dialog<TPrzeciwnikForm>("PrzeciwnikForm");
+        TipsForm = dialog<TTipsForm>("TipsForm");
+        LokalForm = dialog<TLokalForm>("LokalForm");
     }
 
     ~GameWindows()
     {
-        forgetWindows();
+        host.detach();
+        MainForm = nullptr;
+        ReklamaForm = nullptr;
+        OpcjeForm = nullptr;
+        AboutForm = nullptr;
+        HelpForm = nullptr;
+        PrzeciwnikForm = nullptr;
+        TipsForm = nullptr;
+        LokalForm = nullptr;
+    }
+
+    template <class Dialog>
+    Dialog* dialog(const char* name) const
+    {
+        return static_cast<Dialog*>(mainWindow->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly));
     }
 
     template <class Widget>
