@@ -32,7 +32,7 @@ test_packages=(
 web_packages=(
   emscripten nodejs npm fonttools python3-brotli fonts-liberation2 fonts-paratype
 )
-web_test_packages=("${web_packages[@]}" chromium)
+web_test_packages=("${web_packages[@]}" chromium firefox-esr)
 test_packages+=("${web_test_packages[@]}")
 bench_packages=("${test_packages[@]}" libbenchmark-dev)
 
