@@ -35,22 +35,24 @@ inline constexpr std::array<GameTimer, 4> kTimers = {{
     {TimerId::PrzeciwnikTimer1, "PrzeciwnikForm", "Timer1", kRivalTickMs, &Game::PrzeciwnikTimer1Timer},
 }};
 inline constexpr int kTimerCount = static_cast<int>(kTimers.size());
-static_assert([] {
-    for (int i = 0; i < kTimerCount; ++i)
-        if (static_cast<int>(kTimers[i].id) != i)
-            return false;
-    return true;
-}(), "the timers stand in the order of their ids");
+static_assert(
+    [] {
+        for (int i = 0; i < kTimerCount; ++i)
+            if (static_cast<int>(kTimers[i].id) != i)
+                return false;
+        return true;
+    }(),
+    "the timers stand in the order of their ids");
 
-constexpr const GameTimer& gameTimer(TimerId id) { return kTimers[static_cast<std::size_t>(id)]; }
-
-// The interval the timer should run at now.
-inline int timerInterval(const GameTimer& timer, const Game& game)
+constexpr const GameTimer& gameTimer(TimerId id)
 {
-    return timer.setting ? timer.setting(game) : timer.startMs;
+    return kTimers[static_cast<std::size_t>(id)];
 }
 
 // The timer's tick: its handler, with the handler's own guard.
-inline void tick(Game& game, TimerId id) { (game.*gameTimer(id).handler)(); }
+inline void tick(Game& game, TimerId id)
+{
+    (game.*gameTimer(id).handler)();
+}
 
 }  // namespace kuflomat

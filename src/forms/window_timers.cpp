@@ -11,7 +11,8 @@ void WindowTimers::start(QObject* window, std::string_view windowName, kuflomat:
     for (const kuflomat::GameTimer& row : kuflomat::kTimers) {
         if (row.window != windowName)
             continue;
-        auto* timer = new toolkit::ReentrantTimer(row.startMs, [&game, id = row.id] { kuflomat::tick(game, id); }, window);
+        auto* timer = new toolkit::ReentrantTimer(
+            row.startMs, [&game, id = row.id] { kuflomat::tick(game, id); }, window);
         timer->setObjectName(QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
         timers.emplace_back(&row, timer);
     }

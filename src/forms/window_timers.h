@@ -19,7 +19,10 @@ namespace forms {
 class WindowTimers {
 public:
     WindowTimers() = default;
-    WindowTimers(QObject* window, std::string_view windowName, kuflomat::Game& game) { start(window, windowName, game); }
+    WindowTimers(QObject* window, std::string_view windowName, kuflomat::Game& game)
+    {
+        start(window, windowName, game);
+    }
 
     // Creates and starts the window's timers.
     void start(QObject* window, std::string_view windowName, kuflomat::Game& game);

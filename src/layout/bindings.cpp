@@ -34,7 +34,10 @@ void slide(Game& game, int, const Input& input)
     (game.*setter)(input.value);
 }
 
-void type(Game& game, int field, const Input& input) { game.setPriceText(field, *input.text); }
+void type(Game& game, int field, const Input& input)
+{
+    game.setPriceText(field, *input.text);
+}
 
 Binding click(const Window& window, std::string_view control, void (*run)(Game&, int, const Input&))
 {
@@ -84,17 +87,24 @@ std::vector<Binding> buildBindings()
     };
     for (const Control& control : main.controls)
         if (control.kind == Kind::Edit)
-            table.push_back({.window = main.name, .control = control.name, .event = Event::Change, .run = type,
+            table.push_back({.window = main.name,
+                             .control = control.name,
+                             .event = Event::Change,
+                             .run = type,
                              .argument = nameNumber(control.name)});
 
     numberedButtons(table, kReklamaForm, kuflomat::isCampaignButton, callNumbered<&Game::ReklamaCampaignClick>);
     table.push_back(ok(kReklamaForm, "Button1", call<&Game::ReklamaButton1Click>));
-    table.push_back({.window = kReklamaForm.name, .control = "CheckBox1", .event = Event::Check,
+    table.push_back({.window = kReklamaForm.name,
+                     .control = "CheckBox1",
+                     .event = Event::Check,
                      .run = check<&Game::setSellToMinors>});
 
-    table.push_back({.window = kOpcjeForm.name, .control = "track", .event = Event::Slide,
-                     .run = slide<&Game::setTrackPosition>});
-    table.push_back({.window = kOpcjeForm.name, .control = "CheckBox1", .event = Event::Check,
+    table.push_back(
+        {.window = kOpcjeForm.name, .control = "track", .event = Event::Slide, .run = slide<&Game::setTrackPosition>});
+    table.push_back({.window = kOpcjeForm.name,
+                     .control = "CheckBox1",
+                     .event = Event::Check,
                      .run = check<&Game::setShowPicture>});
     table.push_back(ok(kOpcjeForm, "Button1", call<&Game::OpcjeButton1Click>));
 
@@ -142,15 +152,20 @@ std::vector<Shown> buildShown()
     };
     for (const Control& control : main.controls)
         if (control.kind == Kind::Edit)
-            table.push_back({.window = main.name, .control = control.name, .property = Property::Text,
-                             .argument = nameNumber(control.name),
-                             .text = [](const Game& g, int field) -> const std::string& { return g.main.prices[field - 1]; }});
+            table.push_back(
+                {.window = main.name,
+                 .control = control.name,
+                 .property = Property::Text,
+                 .argument = nameNumber(control.name),
+                 .text = [](const Game& g, int field) -> const std::string& { return g.main.prices[field - 1]; }});
 
-    table.push_back(flag(kReklamaForm, "CheckBox1", Property::Checked,
-                         [](const Game& g, int) { return g.reklama.sellToMinors; }));
+    table.push_back(
+        flag(kReklamaForm, "CheckBox1", Property::Checked, [](const Game& g, int) { return g.reklama.sellToMinors; }));
 
-    table.push_back(number(kOpcjeForm, "track", Property::Position, [](const Game& g, int) { return g.opcje.trackPosition; }));
-    table.push_back(flag(kOpcjeForm, "CheckBox1", Property::Checked, [](const Game& g, int) { return g.opcje.showPicture; }));
+    table.push_back(
+        number(kOpcjeForm, "track", Property::Position, [](const Game& g, int) { return g.opcje.trackPosition; }));
+    table.push_back(
+        flag(kOpcjeForm, "CheckBox1", Property::Checked, [](const Game& g, int) { return g.opcje.showPicture; }));
 
     table.push_back(text(kPrzeciwnikForm, "lKasa_drabul",
                          [](const Game& g, int) -> const std::string& { return g.przeciwnik.lKasa_drabul; }));
@@ -158,9 +173,12 @@ std::vector<Shown> buildShown()
                            [](const Game& g, int) { return g.przeciwnik.popularnosc_drabul.progress(); }));
 
     // The three stacked pictures of the premises, one per stage.
-    table.push_back(flag(kLokalForm, "sklep1", Property::Visible, [](const Game& g, int) { return g.lokal.sklep1Visible; }));
-    table.push_back(flag(kLokalForm, "sklep2", Property::Visible, [](const Game& g, int) { return g.lokal.sklep2Visible; }));
-    table.push_back(flag(kLokalForm, "sklep3", Property::Visible, [](const Game& g, int) { return g.lokal.sklep3Visible; }));
+    table.push_back(
+        flag(kLokalForm, "sklep1", Property::Visible, [](const Game& g, int) { return g.lokal.sklep1Visible; }));
+    table.push_back(
+        flag(kLokalForm, "sklep2", Property::Visible, [](const Game& g, int) { return g.lokal.sklep2Visible; }));
+    table.push_back(
+        flag(kLokalForm, "sklep3", Property::Visible, [](const Game& g, int) { return g.lokal.sklep3Visible; }));
     return table;
 }
 

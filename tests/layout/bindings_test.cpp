@@ -35,10 +35,14 @@ bool takes(const layout::Control& control, layout::Event event)
     switch (event) {
     case layout::Event::Click:
         return control.kind == layout::Kind::Button || (control.kind == layout::Kind::Label && control.clickable);
-    case layout::Event::Change: return control.kind == layout::Kind::Edit;
-    case layout::Event::Check: return control.kind == layout::Kind::CheckBox;
-    case layout::Event::Slide: return control.kind == layout::Kind::TrackBar;
-    case layout::Event::Close: return false;
+    case layout::Event::Change:
+        return control.kind == layout::Kind::Edit;
+    case layout::Event::Check:
+        return control.kind == layout::Kind::CheckBox;
+    case layout::Event::Slide:
+        return control.kind == layout::Kind::TrackBar;
+    case layout::Event::Close:
+        return false;
     }
     return false;
 }
@@ -73,7 +77,8 @@ TEST(Bindings, EveryControlThePlayerUsesIsBound)
 {
     for (const layout::Window* window : layout::kWindows) {
         for (const layout::Control& control : window->controls) {
-            for (layout::Event event : {layout::Event::Click, layout::Event::Change, layout::Event::Check, layout::Event::Slide}) {
+            for (layout::Event event :
+                 {layout::Event::Click, layout::Event::Change, layout::Event::Check, layout::Event::Slide}) {
                 if (takes(control, event)) {
                     EXPECT_NE(layout::bindingOf(window->name, control.name, event), nullptr)
                         << window->name << "." << control.name;
