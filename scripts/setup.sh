@@ -27,6 +27,7 @@ deb_packages=(build-essential debhelper dpkg-dev fakeroot lintian)
 test_packages=(
   libgtest-dev
   xvfb xauth openbox wmctrl xdotool x11-utils dbus-daemon dbus-bin libxcb1-dev pkg-config
+  at-spi2-core python3-pyatspi
   desktop-file-utils appstream man-db
   "${fuzz_packages[@]}" "${deb_packages[@]}"
 )

@@ -4,7 +4,7 @@
 'use strict';
 
 (() => {
-  const Kind = { Click: 1, Text: 2, Check: 3, Slide: 4, Close: 5, BoxClosed: 6 };
+  const Kind = {};  // the module's event kinds, sent with the layout
   const fontFamilies = {
     'MS Sans Serif': "'Kuflomat Sans', 'Liberation Sans', sans-serif",
     'Times New Roman': "'Kuflomat Serif', 'Liberation Serif', serif",
@@ -123,7 +123,10 @@
       return [current.win, current.name, current.value][i];
     },
     start(layoutJson) {
-      buildWindows(JSON.parse(layoutJson));
+      const layout = JSON.parse(layoutJson);
+      Object.assign(Kind, layout.events);
+      hintDelayMs = layout.hintDelayMs;
+      buildWindows(layout);
       // Drawn: the fonts in and the texts fitted, the photograph decoded, the next frame painted.
       const photo = document.querySelector('[data-window="MainForm"] img:not([data-src])');
       Promise.all([mainWindow && fitTexts(mainWindow), document.fonts.ready, photo ? photo.decode().catch(() => {}) : null])
@@ -366,7 +369,7 @@
   }
 
   // A hint shows after the mouse has rested on its control for the application's hint delay.
-  const hintDelayMs = 500;
+  let hintDelayMs = 0;  // the application's, sent with the layout
   const hintBox = document.createElement('div');
   hintBox.className = 'hint';
   hintBox.hidden = true;
