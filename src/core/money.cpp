@@ -84,6 +84,12 @@ int eighteenDigits(float magnitude, char (&digits)[18]) noexcept
                 exact *= 5;
             tens = twos;
         }
+        constexpr std::uint64_t kEighteenDigits = 1'000'000'000'000'000'000;  // 10^18
+        if (exact < kEighteenDigits) {  // nothing to round off: its digits, then zeros
+            const int count = static_cast<int>(std::to_chars(digits, digits + 18, exact).ptr - digits);
+            std::fill(digits + count, digits + 18, '0');
+            return count + tens;
+        }
         char text[20];
         int count = static_cast<int>(std::to_chars(text, text + sizeof text, exact).ptr - text);
         const int exponent = count + tens;
@@ -199,7 +205,7 @@ std::size_t composeMoneyText(char* out, float value, std::string_view separator)
         return put(value < 0 ? "-INF" : "INF");
     if (value == 0)
         return put("0");
-    char digits[18];
+    char digits[18] = {};
     const int exponent = eighteenDigits(std::fabs(value), digits);  // magnitude = 0.d1d2... x 10^exponent
     return static_cast<std::size_t>(roundedText(out, value < 0, digits, exponent, separator) - out);
 }
