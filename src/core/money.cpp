@@ -65,7 +65,8 @@ bool eighteenSmallDigits(std::uint32_t m, int twos, int binaryExponent, char (&d
 #endif
 
 // The first 18 significant digits of a positive finite float's exact value, rounded to nearest
-// (ties to even); returns the decimal exponent E of 0.d1d2... x 10^E.
+// (ties to even); returns the decimal exponent E of 0.d1d2... x 10^E. `digits` holds 18 zeros on
+// entry.
 int eighteenDigits(float magnitude, char (&digits)[18]) noexcept
 {
     // Most money, from 64 zloty up, is m x 2^e with -17 <= e <= 40: m x 5^-e or m x 2^e is then
@@ -87,7 +88,6 @@ int eighteenDigits(float magnitude, char (&digits)[18]) noexcept
         constexpr std::uint64_t kEighteenDigits = 1'000'000'000'000'000'000;  // 10^18
         if (exact < kEighteenDigits) {  // nothing to round off: its digits, then zeros
             const int count = static_cast<int>(std::to_chars(digits, digits + 18, exact).ptr - digits);
-            std::fill(digits + count, digits + 18, '0');
             return count + tens;
         }
         char text[20];
@@ -108,7 +108,6 @@ int eighteenDigits(float magnitude, char (&digits)[18]) noexcept
             }
         }
         std::copy_n(text, count, digits);
-        std::fill(digits + count, digits + 18, '0');
         return exponent;
     }
 
@@ -205,7 +204,8 @@ std::size_t composeMoneyText(char* out, float value, std::string_view separator)
         return put(value < 0 ? "-INF" : "INF");
     if (value == 0)
         return put("0");
-    char digits[18] = {};
+    char digits[18];
+    std::fill_n(digits, 18, '0');  // what the digits of an integer leave is zeros
     const int exponent = eighteenDigits(std::fabs(value), digits);  // magnitude = 0.d1d2... x 10^exponent
     return static_cast<std::size_t>(roundedText(out, value < 0, digits, exponent, separator) - out);
 }
