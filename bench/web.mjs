@@ -1,7 +1,8 @@
 // The browser edition's figures, in headless Chromium (make bench; they report, they do not fail):
 //   start-up   navigation to the main window drawn and to the module's loop ticking, median of
 //              RUNS warm loads, against the same page with an empty module
-//   transfer   bytes on the wire (compressed) for everything loaded at start, on a cold load
+//   cold       the main window drawn on a first visit with the CPU throttled 4 x
+//   transfer   bytes sent (compressed) for a first visit, the offline worker's caching included
 //   nesting    one suspension of the module (an event taken: rewind, dispatch, unwind) with no box
 //              open and with the nesting limit of boxes open
 //   node bench-handlers.js and its native twin give the handlers' ratio (scripts/bench.sh)
@@ -31,20 +32,38 @@ async function startTimes(browser, url, marks) {
   return Object.fromEntries(marks.map((m) => [m, median(times[m])]));
 }
 
-async function transferred(browser, url) {
-  const page = await browser.newPage();
-  const cdp = await page.createCDPSession();
-  await cdp.send('Network.enable');
-  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+// Everything sent for a first visit, counted by the server: the page's own loads and the offline
+// worker's (the pictures and the face the page has not shown yet), in a fresh context (no cache,
+// no worker).
+async function transferred(browser, dir) {
   const files = new Map();
-  cdp.on('Network.responseReceived', (e) => files.set(e.requestId, { url: e.response.url, bytes: 0 }));
-  cdp.on('Network.loadingFinished', (e) => { if (files.has(e.requestId)) files.get(e.requestId).bytes = e.encodedDataLength; });
-  await page.goto(url);
-  await page.waitForFunction(() => performance.getEntriesByName('kuflomat-ticking').length > 0, { timeout: 15000 });
-  await page.evaluate(() => document.fonts.ready);
+  const site = await serve(dir, 0, { onSent: (path, bytes) => files.set(path, (files.get(path) || 0) + bytes) });
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(site.url);
+  await page.waitForFunction(() => performance.getEntriesByName('kuflomat-drawn').length > 0, { timeout: 15000 });
+  await page.evaluate(() => navigator.serviceWorker.ready);
   await new Promise((done) => setTimeout(done, 500));
-  await page.close();
-  return [...files.values()].filter((f) => !f.url.startsWith('blob:') && !f.url.startsWith('data:'));
+  await context.close();
+  await site.close();
+  return [...files].map(([path, bytes]) => ({ path, bytes }));
+}
+
+// A first visit on a slow machine: a fresh context (nothing cached, no worker), the CPU throttled
+// four times, the median of RUNS.
+async function coldTimes(browser, url) {
+  const times = [];
+  for (let i = 0; i < Math.min(runs, 5); ++i) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await page.goto(url);
+    await page.waitForFunction(() => performance.getEntriesByName('kuflomat-drawn').length > 0, { timeout: 30000 });
+    times.push(await page.evaluate(() => performance.getEntriesByName('kuflomat-drawn')[0].startTime));
+    await context.close();
+  }
+  return median(times);
 }
 
 // The time from posting an event the module ignores to the module waiting again, averaged.
@@ -77,11 +96,14 @@ try {
   console.log(`  the game, its loop ticking           ${ms(game['kuflomat-ticking'])}`);
   console.log(`  the game, main window drawn          ${ms(game['kuflomat-drawn'])}   (target <= 150 ms)`);
 
-  const files = await transferred(chrome.browser, site.url);
+  const cold = await coldTimes(chrome.browser, site.url);
+  console.log(`  cold cache, CPU throttled 4 x, drawn ${ms(cold)}   (target <= 1000 ms)`);
+
+  const files = await transferred(chrome.browser, siteDir);
   const total = files.reduce((sum, f) => sum + f.bytes, 0);
-  console.log(`transferred at start, cold, compressed: ${(total / 1024).toFixed(1)} KiB   (target <= 350 KB)`);
+  console.log(`sent for a first visit, compressed, offline worker included: ${(total / 1024).toFixed(1)} KiB (${total} B, target <= 350 KB)`);
   for (const f of files.sort((a, b) => b.bytes - a.bytes))
-    console.log(`  ${(f.bytes / 1024).toFixed(1).padStart(7)} KiB  ${new URL(f.url).pathname}`);
+    console.log(`  ${(f.bytes / 1024).toFixed(1).padStart(7)} KiB  ${f.path}`);
 
   const page = await openGame(chrome.browser, site.url, '?tempo=400');
   const idle = await suspension(page);

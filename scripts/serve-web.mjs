@@ -1,54 +1,82 @@
 // A static server for the browser edition's site, on 127.0.0.1 and a free port (or PORT).
-// Compresses what it sends (brotli or gzip, as the browser accepts), as a real static host would.
+// Sends the compressed copies the build stored beside each file (FILE.br, FILE.gz), as the browser
+// accepts them, as a real static host would; it compresses nothing itself.
 //   node scripts/serve-web.mjs [DIR]     serves DIR (build-web/site) and prints its address
-// Imported by the tests and the benchmark: serve(dir) resolves to { url, close }.
+// Imported by the tests and the benchmark: serve(dir, port, { onSent }) resolves to { url, close };
+// onSent(path, bytes) hears of every answer's body as sent.
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
-import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
 import { createHash } from 'node:crypto';
 import { fileURLToPath } from 'node:url';
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.json': 'application/json',
-  '.svg': 'image/svg+xml', '.jpg': 'image/jpeg', '.png': 'image/png', '.woff2': 'font/woff2',
+  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.jpg': 'image/jpeg', '.png': 'image/png',
+  '.woff2': 'font/woff2',
 };
-const compressible = new Set(['.html', '.js', '.mjs', '.css', '.wasm', '.json', '.svg']);
+const stored = [['br', '.br'], ['gzip', '.gz']];
 
-export function serve(dir, port = 0) {
+// The codings the browser takes, best first: those it names with a weight above zero (no weight is
+// 1), in the order of their weights; `*` stands for any it does not name.
+export function acceptedEncodings(header) {
+  const weights = new Map();
+  for (const part of String(header || '').split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';').map((p) => p.trim());
+    if (!name) continue;
+    let q = 1;
+    for (const param of params) {
+      const m = /^q=([0-9.]+)$/.exec(param);
+      if (m) q = Number(m[1]);
+    }
+    if (Number.isFinite(q)) weights.set(name, q);
+  }
+  const weight = (coding) => (weights.has(coding) ? weights.get(coding) : weights.get('*') ?? 0);
+  return stored.map(([coding]) => coding).filter((c) => weight(c) > 0).sort((a, b) => weight(b) - weight(a));
+}
+
+export function serve(dir, port = 0, { onSent } = {}) {
   const root = resolve(dir);
-  const cache = new Map();
+  const tags = new Map();  // file -> its ETag, from its contents, once
   const server = createServer(async (request, response) => {
+    if (request.method !== 'GET' && request.method !== 'HEAD') {
+      response.writeHead(405, { Allow: 'GET, HEAD', 'Content-Type': 'text/plain' });
+      response.end('method not allowed');
+      return;
+    }
     try {
       let path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
       if (path.endsWith('/')) path += 'index.html';
       const file = normalize(join(root, path));
       if (file !== root && !file.startsWith(root + sep)) throw new Error('outside');
       const type = extname(file);
-      const accepts = String(request.headers['accept-encoding'] || '');
-      const encoding = !compressible.has(type) ? '' : accepts.includes('br') ? 'br' : accepts.includes('gzip') ? 'gzip' : '';
-      const cacheKey = `${file}:${encoding}`;
-      let entry = cache.get(cacheKey);
-      if (!entry) {
-        const raw = await readFile(file);
-        const body = encoding === 'br' ? brotliCompressSync(raw, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } })
-          : encoding === 'gzip' ? gzipSync(raw, { level: 9 }) : raw;
-        entry = { body, tag: `"${createHash('sha1').update(raw).digest('hex').slice(0, 16)}-${encoding}"` };
-        cache.set(cacheKey, entry);
+      if (type === '.br' || type === '.gz') throw new Error('a stored copy, not a file of the site');
+      let encoding = '';
+      let body = null;
+      for (const coding of acceptedEncodings(request.headers['accept-encoding'])) {
+        const suffix = stored.find(([c]) => c === coding)[1];
+        body = await readFile(file + suffix).catch(() => null);
+        if (body) { encoding = coding; break; }
       }
-      const { body, tag } = entry;
+      if (!body) body = await readFile(file);
+      const { mtimeMs, size } = await stat(file);
+      const tagKey = `${file}:${mtimeMs}:${size}`;
+      if (!tags.has(tagKey)) tags.set(tagKey, createHash('sha1').update(await readFile(file)).digest('hex').slice(0, 16));
+      const tag = `"${tags.get(tagKey)}-${encoding}"`;
       // Revalidated on every load, as a plain static host does: a warm browser gets 304s.
       if (request.headers['if-none-match'] === tag) {
         response.writeHead(304, { ETag: tag, 'Cache-Control': 'no-cache' });
         response.end();
+        onSent?.(path, 0);
         return;
       }
       const headers = { 'Content-Type': types[type] || 'application/octet-stream', 'Content-Length': body.length,
-        'Cache-Control': 'no-cache', ETag: tag };
-      if (encoding) { headers['Content-Encoding'] = encoding; headers.Vary = 'Accept-Encoding'; }
+        'Cache-Control': 'no-cache', ETag: tag, Vary: 'Accept-Encoding' };
+      if (encoding) headers['Content-Encoding'] = encoding;
       response.writeHead(200, headers);
       response.end(request.method === 'HEAD' ? undefined : body);
+      onSent?.(path, request.method === 'HEAD' ? 0 : body.length);
     } catch (e) {
       response.writeHead(404, { 'Content-Type': 'text/plain' });
       response.end('not found');
@@ -64,6 +92,19 @@ export function serve(dir, port = 0) {
 }
 
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
-  const site = await serve(process.argv[2] || 'build-web/site', Number(process.env.PORT || 0));
-  console.log(`Kuflomat is served at ${site.url}  (Ctrl+C ends)`);
+  const given = process.env.PORT;
+  const port = given === undefined || given === '' ? 0 : /^[0-9]{1,5}$/.test(given) ? Number(given) : NaN;
+  if (!(port >= 0 && port <= 65535)) {
+    console.error(`serve-web: PORT must be a port number from 1 to 65535 (or unset for a free one), not "${given}"`);
+    process.exit(2);
+  }
+  const dir = process.argv[2] || 'build-web/site';
+  try {
+    const site = await serve(dir, port);
+    console.log(`Kuflomat is served at ${site.url}  (Ctrl+C ends)`);
+  } catch (error) {
+    const why = error.code === 'EADDRINUSE' ? `port ${port} is taken` : error.code === 'EACCES' ? `port ${port} is not allowed` : error.message;
+    console.error(`serve-web: cannot serve ${dir} on 127.0.0.1: ${why}`);
+    process.exit(2);
+  }
 }

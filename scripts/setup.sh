@@ -25,6 +25,7 @@ deb_packages=(build-essential debhelper dpkg-dev fakeroot lintian)
 test_packages=(
   libgtest-dev
   xvfb xauth openbox wmctrl xdotool x11-utils dbus-daemon dbus-bin libxcb1-dev pkg-config
+  at-spi2-core python3-pyatspi
   desktop-file-utils appstream man-db
   "${fuzz_packages[@]}" "${deb_packages[@]}"
 )
@@ -32,7 +33,7 @@ test_packages=(
 web_packages=(
   emscripten nodejs npm fonttools python3-brotli fonts-liberation2 fonts-paratype
 )
-web_test_packages=("${web_packages[@]}" chromium)
+web_test_packages=("${web_packages[@]}" chromium firefox-esr)
 test_packages+=("${web_test_packages[@]}")
 bench_packages=("${test_packages[@]}" libbenchmark-dev)
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser edition's tests: every scenario file (and the runner's own bad cases) through the
 # scenario runner built for WebAssembly, under node, compared with the native runner's output and
-# exit code; then the browser stories in Debian's Chromium, driven by puppeteer-core.
+# exit code; then the browser stories in Debian's Chromium (a few in Firefox ESR too), driven by
+# puppeteer-core, and the static server's answers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -58,4 +59,6 @@ fi
 export PUPPETEER_SKIP_DOWNLOAD=1
 (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
 timeout 600 node tests/web/run.mjs build-web/site || failed=1
+# The static server's answers: methods, codings, stored copies, a bad PORT.
+if served=$(timeout 60 node tests/web/serve_test.mjs build-web/site 2>&1); then echo "$served" | tail -1; else echo "$served"; failed=1; fi
 exit "$failed"

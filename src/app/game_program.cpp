@@ -61,13 +61,13 @@ void run(toolkit::Application& app, const std::function<void(kuflomat::Game&)>& 
     toolkit::watchDecimalSeparator(
         [&game](const QString& separator) { game.setDecimalSeparator(separator.toStdString()); });
 
-    const std::unique_ptr<TMainForm> mainWindow = createWindows(game);
+    const std::unique_ptr<TMainForm> mainWindow = createWindows(game, host);
     if (prepare)
         prepare(game);
-    MainForm->show();
+    mainWindow->show();
     app.exec();
 
-    forgetWindows();
+    host.detach();
 }
 
 }  // namespace

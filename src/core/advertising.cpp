@@ -28,6 +28,14 @@ constexpr int kMinorsPopularity = -20;
 
 }  // namespace
 
+bool isCampaignButton(int button)
+{
+    for (const Campaign& campaign : kCampaigns)
+        if (campaign.button == button)
+            return true;
+    return false;
+}
+
 void Game::ReklamaCampaignClick(int button)
 {
     handlerEntry([&] {

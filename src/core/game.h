@@ -28,6 +28,12 @@ public:
     const std::string& decimalSeparator() const { return decimalSeparator_; }
     void setDecimalSeparator(const std::string& separator);
 
+    // --- What the player sets directly in a dialog; the rules act on it later (OK, a police
+    // check). Out-of-range values are brought into range here, whoever sends them.
+    void setSellToMinors(bool on) { reklama.sellToMinors = on; }       // Reklama's CheckBox1
+    void setTrackPosition(int position);                               // Opcje's track, 1..10
+    void setShowPicture(bool on) { opcje.showPicture = on; }           // Opcje's CheckBox1
+
     // --- Handlers. Each is an entry from the event loop: what escapes it goes to the default
     // exception report, and the game goes on.
 
@@ -136,6 +142,11 @@ inline bool Game::everyPriceBelow(double threshold) const
     }
     return true;
 }
+
+// Whether the dialog's button of that number buys a campaign (advertising) or performs a trick
+// (tricks, the bomb among them): the rules' own lists decide which buttons the windows bind.
+bool isCampaignButton(int button);
+bool isTrickButton(int button);
 
 }  // namespace kuflomat
 

@@ -7,15 +7,15 @@
 
 namespace kuflomat {
 
+void Game::setTrackPosition(int position) { opcje.trackPosition = std::clamp(position, kTrackMin, kTrackMax); }
+
 void Game::OpcjeButton1Click()
 {
     handlerEntry([&] {
-        const int position = std::clamp(opcje.trackPosition, kTrackMin, kTrackMax);
-        // 1. The window's timer restarts its wait only when this differs from its interval.
-        main.timer2Interval = kLifeEventIntervals[position - kTrackMin];
-        // 2.
+        // The window's timer restarts its wait only when this differs from its interval.
+        main.timer2Interval = kLifeEventIntervals[opcje.trackPosition - kTrackMin];
         main.image1Visible = opcje.showPicture;
-        // 3. The window closes the dialog.
+        // The window closes the dialog.
     });
 }
 

@@ -31,6 +31,16 @@ constexpr double kBombPrice = 10000;
 
 }  // namespace
 
+bool isTrickButton(int button)
+{
+    if (button == kBombButton)
+        return true;
+    for (const Trick& trick : kTricks)
+        if (trick.button == button)
+            return true;
+    return false;
+}
+
 void Game::TipsButtonClick(int button)
 {
     handlerEntry([&] {

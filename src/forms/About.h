@@ -8,12 +8,4 @@ namespace kuflomat { class Game; }
 class TAboutForm : public forms::DesignedDialog {
 public:
     TAboutForm(QWidget* mainWindow, kuflomat::Game& game);
-
-protected:
-    void bindControls(const forms::DesignedControls& controls) override;
-
-private:
-    kuflomat::Game& game;
 };
-
-extern TAboutForm* AboutForm;

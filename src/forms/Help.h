@@ -6,9 +6,4 @@
 class THelpForm : public forms::DesignedDialog {
 public:
     explicit THelpForm(QWidget* mainWindow);
-
-protected:
-    void bindControls(const forms::DesignedControls& controls) override;
 };
-
-extern THelpForm* HelpForm;

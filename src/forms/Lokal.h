@@ -3,23 +3,13 @@
 
 #include "designed_dialog.h"
 
-#include <array>
-
-class QLabel;
 namespace kuflomat { class Game; }
 
+// The stacked pictures sklep1..sklep3 show one stage each; the dialog loads their images.
 class TLokalForm : public forms::DesignedDialog {
 public:
     TLokalForm(QWidget* mainWindow, kuflomat::Game& game);
 
 protected:
     void bindControls(const forms::DesignedControls& controls) override;
-    // The one picture of the stage reached.
-    void showState() override;
-
-private:
-    kuflomat::Game& game;
-    std::array<QLabel*, 3> sklep{};  // sklep1..sklep3, stacked at one place
 };
-
-extern TLokalForm* LokalForm;

@@ -4,22 +4,13 @@
 
 #include <QMainWindow>
 
-#include <array>
-#include <string>
+#include <string_view>
 
-#include "assortment.h"
-#include "designed_controls.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "bound_controls.h"
+#include "window_timers.h"
 
 namespace kuflomat {
 class Game;
-}
-namespace toolkit {
-class Gauge;
-class ReentrantTimer;
 }
 
 class TMainForm : public QMainWindow {
@@ -37,21 +28,10 @@ protected:
 private:
     void createControls();
     void createMenu();
-    void createShortcuts();
+    // After a control's game action: the dialog it opens, if any.
+    void actionDone(const layout::Binding& binding);
 
     kuflomat::Game& game;
-
-    forms::GameCaption lKasa;
-    forms::GameCaption lDnie;
-    toolkit::Gauge* fame = nullptr;
-    std::array<QLineEdit*, kuflomat::kBeerCount> edits{};  // Edit1..Edit13
-    std::array<std::string, kuflomat::kBeerCount> shownPrices;  // the texts the fields hold
-    QLabel* Image1 = nullptr;
-    QPushButton* Button4 = nullptr;
-
-    toolkit::ReentrantTimer* Timer1 = nullptr;
-    toolkit::ReentrantTimer* Timer2 = nullptr;
-    toolkit::ReentrantTimer* Timer3 = nullptr;
+    forms::WindowTimers timers;  // Timer1..Timer3
+    forms::BoundControls bound;  // the captions, the gauge, Edit1..Edit13, the buttons and the menu
 };
-
-extern TMainForm* MainForm;

@@ -4,23 +4,10 @@
 
 #include "designed_dialog.h"
 
-class QCheckBox;
 namespace kuflomat { class Game; }
 
+// The switch shows the game's state: a police catch unchecks it, also while the dialog is open.
 class TReklamaForm : public forms::DesignedDialog {
 public:
     TReklamaForm(QWidget* mainWindow, kuflomat::Game& game);
-
-protected:
-    void bindControls(const forms::DesignedControls& controls) override;
-    // The switch as the game holds it: a police catch unchecks it, also while this is open.
-    void showState() override;
-
-private:
-    void Button1Click();
-
-    kuflomat::Game& game;
-    QCheckBox* CheckBox1 = nullptr;
 };
-
-extern TReklamaForm* ReklamaForm;

@@ -8,12 +8,4 @@ namespace kuflomat { class Game; }
 class TTipsForm : public forms::DesignedDialog {
 public:
     TTipsForm(QWidget* mainWindow, kuflomat::Game& game);
-
-protected:
-    void bindControls(const forms::DesignedControls& controls) override;
-
-private:
-    kuflomat::Game& game;
 };
-
-extern TTipsForm* TipsForm;

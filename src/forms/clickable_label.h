@@ -1,4 +1,5 @@
-// A label that acts on a click: the mouse pressed and released on it.
+// A label that acts on a click, the mouse pressed and released on it, and that Tab reaches: Enter
+// or Space then acts as the click does. Its focus is drawn around its text.
 #pragma once
 
 #include <QLabel>
@@ -8,13 +9,15 @@ namespace forms {
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickableLabel(QWidget* parent = nullptr);
 
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace forms

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,6 +54,25 @@ QLabel* makePicture(const layout::Control& design, QWidget* parent)
     return picture;
 }
 
+// Presses a button that is no default button when Enter is pressed on it.
+class FocusedEnterPresses : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        auto* button = static_cast<QPushButton*>(watched);
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
+};
+
 QPushButton* makeButton(const layout::Control& design, QWidget* parent)
 {
     auto* button = new QPushButton(text(design.text), parent);
@@ -63,7 +83,10 @@ QPushButton* makeButton(const layout::Control& design, QWidget* parent)
         button->setDefault(true);
         break;
     case layout::EnterKey::Never:
+        // Not a default button, not even while it has the focus; but Enter presses the focused
+        // button, as Space does.
         button->setAutoDefault(false);
+        button->installEventFilter(new FocusedEnterPresses(button));
         break;
     }
     return button;
@@ -168,6 +191,7 @@ void place(QWidget* widget, const layout::Control& design)
         if (design.autoSize) {
             widget->move(design.rect.left, design.rect.top);
             toolkit::fitLabelWidth(static_cast<QLabel*>(widget), design.rect.width);
+            toolkit::fitLabelHeight(static_cast<QLabel*>(widget), design.rect.height);
             return;
         }
         break;
@@ -247,6 +271,11 @@ DesignedControls buildControls(QWidget* client, const layout::Window& design, bo
     // Named explicitly: a dialog with a default button would otherwise give that one the focus.
     if (focusFirst && !design.tabOrder.empty())
         built.find(design.tabOrder.front())->setFocus();
+    // With no tab order, the default button has the first focus, not a link that Tab reaches.
+    if (focusFirst && design.tabOrder.empty())
+        for (const layout::Control& control : design.controls)
+            if (control.kind == layout::Kind::Button && control.enter == layout::EnterKey::Default)
+                built.find(control.name)->setFocus();
     nameControls(built, design);
     return built;
 }

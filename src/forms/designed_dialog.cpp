@@ -4,9 +4,9 @@
 
 namespace forms {
 
-DesignedDialog::DesignedDialog(QWidget* mainWindow, const layout::Window& design)
+DesignedDialog::DesignedDialog(QWidget* mainWindow, const layout::Window& design, kuflomat::Game* game)
     : toolkit::Dialog(mainWindow, text(design.caption), QSize(design.clientWidth, design.clientHeight)),
-      design(design)
+      design(design), game(game)
 {
     setObjectName(text(design.name));
     setFont(forms::font(design.font));
@@ -21,8 +21,25 @@ void DesignedDialog::ensureControls()
     showState();  // built controls show the game as it is now, not the design's first values
 }
 
+void DesignedDialog::bindControls(const DesignedControls& controls)
+{
+    bound.bind(this, controls, design, game, [this](const layout::Binding& binding) {
+        if (binding.closes)
+            accept();
+        else
+            refresh();
+    });
+}
+
+void DesignedDialog::showState()
+{
+    if (game != nullptr)
+        bound.show(*game);
+}
+
 void DesignedDialog::refresh()
 {
+    followGame();
     if (isVisible())
         showState();
 }

@@ -1,10 +1,7 @@
 #include "window_host.h"
 
-#include "Lokal.h"
 #include "Main.h"
-#include "Opcje.h"
-#include "Przeciwnik.h"
-#include "Reklama.h"
+#include "designed_dialog.h"
 
 #include "application.h"
 #include "message_box.h"
@@ -26,14 +23,19 @@ toolkit::BoxIcon boxIcon(kuflomat::Icon icon)
     return toolkit::BoxIcon::Information;
 }
 
-template <class Window>
-void refreshIfCreated(Window* window)
+}  // namespace
+
+void WindowHost::attach(TMainForm* mainWindow, std::vector<forms::DesignedDialog*> dialogs)
 {
-    if (window)
-        window->refresh();
+    mainWindow_ = mainWindow;
+    dialogs_ = std::move(dialogs);
 }
 
-}  // namespace
+void WindowHost::detach()
+{
+    mainWindow_ = nullptr;
+    dialogs_.clear();
+}
 
 void WindowHost::showMessage(const std::string& text, const std::string& caption, kuflomat::Icon icon)
 {
@@ -47,8 +49,8 @@ void WindowHost::requestEnd() { toolkit::requestEnd(); }
 void WindowHost::closeMainWindow()
 {
     // The main window's close handler makes the end request.
-    if (MainForm)
-        MainForm->close();
+    if (mainWindow_)
+        mainWindow_->close();
 }
 
 void WindowHost::openUrl(const std::string& url) { toolkit::openUrl(QString::fromStdString(url)); }
@@ -57,11 +59,10 @@ std::int64_t WindowHost::clockSeconds() { return QDateTime::currentSecsSinceEpoc
 
 void WindowHost::stateChanged()
 {
-    // The windows are created one by one after the game, so each is refreshed once it exists.
-    // Each writes only what changed; a hidden dialog catches up when it is shown.
-    refreshIfCreated(MainForm);
-    refreshIfCreated(ReklamaForm);
-    refreshIfCreated(OpcjeForm);
-    refreshIfCreated(PrzeciwnikForm);
-    refreshIfCreated(LokalForm);
+    // The windows are created after the game and attached at once. Each writes only what changed;
+    // a hidden dialog catches up when it is shown.
+    if (mainWindow_)
+        mainWindow_->refresh();
+    for (forms::DesignedDialog* dialog : dialogs_)
+        dialog->refresh();
 }

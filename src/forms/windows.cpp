@@ -8,29 +8,20 @@
 #include "Przeciwnik.h"
 #include "Reklama.h"
 #include "Tips.h"
+#include "window_host.h"
 
-std::unique_ptr<TMainForm> createWindows(kuflomat::Game& game)
+std::unique_ptr<TMainForm> createWindows(kuflomat::Game& game, WindowHost& host)
 {
     auto mainWindow = std::make_unique<TMainForm>(game);
-    MainForm = mainWindow.get();
-    ReklamaForm = new TReklamaForm(MainForm, game);
-    OpcjeForm = new TOpcjeForm(MainForm, game);
-    AboutForm = new TAboutForm(MainForm, game);
-    HelpForm = new THelpForm(MainForm);
-    PrzeciwnikForm = new TPrzeciwnikForm(MainForm, game);
-    TipsForm = new TTipsForm(MainForm, game);
-    LokalForm = new TLokalForm(MainForm, game);
+    TMainForm* main = mainWindow.get();
+    host.attach(main, {
+                          new TReklamaForm(main, game),
+                          new TOpcjeForm(main, game),
+                          new TAboutForm(main, game),
+                          new THelpForm(main),
+                          new TPrzeciwnikForm(main, game),
+                          new TTipsForm(main, game),
+                          new TLokalForm(main, game),
+                      });
     return mainWindow;
-}
-
-void forgetWindows()
-{
-    ReklamaForm = nullptr;
-    OpcjeForm = nullptr;
-    AboutForm = nullptr;
-    HelpForm = nullptr;
-    PrzeciwnikForm = nullptr;
-    TipsForm = nullptr;
-    LokalForm = nullptr;
-    MainForm = nullptr;
 }

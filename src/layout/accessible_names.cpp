@@ -163,6 +163,11 @@ Accessible accessible(const Window& design, std::string_view controlName)
         if (undecorated(control->text) != trimmed(control->text))
             read.name = undecorated(control->text);
         break;
+    case Kind::GroupBox:
+        // The spaces around a group's caption keep it off its frame line; they are not read.
+        if (trimmed(control->text) != control->text)
+            read.name = trimmed(control->text);
+        break;
     case Kind::Edit:
     case Kind::Gauge:
         if (label)

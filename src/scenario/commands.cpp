@@ -252,10 +252,11 @@ Command Parser::parse(int line, Words words)
         c.on = onOff(args[1]);
         break;
     case Verb::Slide:
-        if (args[0] != "Opcje.track")
+        c.slider = sliderNamed(args[0]);
+        if (c.slider == nullptr)
             unknownName(args[0]);
         c.name = args[0];
-        c.number = integer(args[1], 1, 10);
+        c.number = integer(args[1], c.slider->min, c.slider->max);
         break;
     case Verb::CloseBox: {
         const std::optional<Window> window = windowNamed(args[0]);

@@ -49,6 +49,7 @@ struct Command {
     const ReadableValue* readable = nullptr;
     const Action* click = nullptr;
     const CheckAction* checkBox = nullptr;
+    const SlideTarget* slider = nullptr;
     TimerId timer = TimerId::Timer1;
     Window window = Window::Main;
     std::shared_ptr<const Command> repeated;

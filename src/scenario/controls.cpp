@@ -1,72 +1,72 @@
-// The windows, timers, buttons, menu entries, check boxes and price fields a script can reach.
+// The windows, timers, buttons, menu entries, check boxes, track bars and price fields a script
+// can reach: the game's timer list and the controls' binding list, under the names a script uses.
 #include "names.h"
 
-#include "assortment.h"
+#include "game_timers.h"
+
+#include "bindings.h"
+#include "design.h"
+#include "window_designs.h"
+
 #include "named_table.h"
 
 namespace scenario {
 namespace {
 
-using kuflomat::Game;
-
-Action show(Window dialog)
+Window windowOfDesign(std::string_view designWindow)
 {
-    return [dialog](Session& s) { s.shownDialogs.insert(dialog); };
+    return *windowNamed(std::string(scriptWindowName(designWindow)));
 }
 
-Action run(void (Game::*handler)())
+template <class T>
+Named<T> entry(const layout::Binding& binding, T value)
 {
-    return [handler](Session& s) { (s.game.*handler)(); };
+    return {scriptName(binding.window, binding.control), ownerOf(binding.window), std::move(value)};
 }
 
-// An OK button: its handler (if any) runs first, then the dialog closes.
-Action okOf(Window dialog, void (Game::*handler)() = nullptr)
+// A button or menu entry: its game action, then the dialog it shows, or its own dialog closes.
+Action clickOf(const layout::Binding& binding)
 {
-    return [dialog, handler](Session& s) {
-        if (handler != nullptr)
-            (s.game.*handler)();
-        s.shownDialogs.erase(dialog);
+    const Window own = windowOfDesign(binding.window);
+    const std::optional<Window> opens =
+        binding.opens.empty() ? std::nullopt : std::optional<Window>(windowOfDesign(binding.opens));
+    return [&binding, own, opens](Session& s) {
+        if (binding.run != nullptr)
+            binding.run(s.game, binding.argument, {});
+        if (opens)
+            s.shownDialogs.insert(*opens);
+        if (binding.closes)
+            s.shownDialogs.erase(own);
     };
 }
 
-std::vector<Named<Action>> buildClickTargets()
+template <class T>
+std::vector<Named<T>> bound(layout::Event event, T (*of)(const layout::Binding&))
 {
-    std::vector<Named<Action>> table = {
-        {"Button1", Owner::MainWindow, show(Window::Reklama)},
-        {"Button2", Owner::MainWindow, show(Window::Help)},
-        {"Button3", Owner::MainWindow, show(Window::Przeciwnik)},
-        {"Button4", Owner::MainWindow, show(Window::Tips)},
-        {"Button5", Owner::MainWindow, show(Window::Lokal)},
-        {"Lokal1", Owner::MainWindow, show(Window::Lokal)},
-        {"Reklama1", Owner::MainWindow, show(Window::Reklama)},
-        {"Opcje1", Owner::MainWindow, show(Window::Opcje)},
-        {"POMOC2", Owner::MainWindow, show(Window::Help)},
-        {"Ebat1", Owner::MainWindow, show(Window::About)},
-        {"Zakocz1", Owner::MainWindow, run(&Game::Zakocz1Click)},
-        {"OdwiedwInternecie1", Owner::MainWindow, run(&Game::OdwiedwInternecie1Click)},
-        {"Reklama.Button1", Owner::Other, okOf(Window::Reklama, &Game::ReklamaButton1Click)},
-        {"Lokal.Button1", Owner::Other, run(&Game::LokalButton1Click)},
-        {"Lokal.Button2", Owner::Other, run(&Game::LokalButton2Click)},
-        {"Lokal.Button3", Owner::Other, run(&Game::LokalButton3Click)},
-        {"Lokal.Button4", Owner::Other, okOf(Window::Lokal)},
-        {"Tips.Button6", Owner::Other, okOf(Window::Tips)},
-        {"Opcje.Button1", Owner::Other, okOf(Window::Opcje, &Game::OpcjeButton1Click)},
-        {"About.Label6", Owner::Other, run(&Game::AboutLabel6Click)},
-        {"About.Button1", Owner::Other, okOf(Window::About)},
-        {"Help.Button1", Owner::Other, okOf(Window::Help)},
-        {"Przeciwnik.Button1", Owner::Other, okOf(Window::Przeciwnik)},
-    };
-    // The six campaigns.
-    for (int button = 2; button <= 7; ++button)
-        table.push_back({"Reklama.Button" + std::to_string(button), Owner::Other,
-                         [button](Session& s) { s.game.ReklamaCampaignClick(button); }});
-    // The tricks; Button6 is the dialog's OK.
-    for (int button = 1; button <= 9; ++button)
-        if (button != 6)
-            table.push_back({"Tips.Button" + std::to_string(button), Owner::Other,
-                             [button](Session& s) { s.game.TipsButtonClick(button); }});
+    std::vector<Named<T>> table;
+    for (const layout::Binding& binding : layout::bindings())
+        if (binding.event == event)
+            table.push_back(entry(binding, of(binding)));
     return table;
 }
+
+CheckAction checkOf(const layout::Binding& binding)
+{
+    return [&binding](Session& s, bool on) { binding.run(s.game, binding.argument, {.value = on ? 1 : 0}); };
+}
+
+SlideTarget slideOf(const layout::Binding& binding)
+{
+    const layout::Window* window = nullptr;
+    for (const layout::Window* design : layout::kWindows)
+        if (design->name == binding.window)
+            window = design;
+    const layout::TrackRange range = window->find(binding.control)->track;
+    return {[&binding](Session& s, int position) { binding.run(s.game, binding.argument, {.value = position}); },
+            range.min, range.max};
+}
+
+int fieldOf(const layout::Binding& binding) { return binding.argument; }
 
 }  // namespace
 
@@ -89,12 +89,12 @@ std::optional<Window> windowNamed(const std::string& name)
 
 std::optional<TimerId> timerNamed(const std::string& name)
 {
-    static const std::vector<Named<TimerId>> timers = {
-        {"Timer1", Owner::MainWindow, TimerId::Timer1},
-        {"Timer2", Owner::MainWindow, TimerId::Timer2},
-        {"Timer3", Owner::MainWindow, TimerId::Timer3},
-        {"Przeciwnik.Timer1", Owner::Other, TimerId::PrzeciwnikTimer1},
-    };
+    static const std::vector<Named<TimerId>> timers = [] {
+        std::vector<Named<TimerId>> table;
+        for (const kuflomat::GameTimer& timer : kuflomat::kTimers)
+            table.push_back({scriptName(timer.window, timer.name), ownerOf(timer.window), timer.id});
+        return table;
+    }();
     if (const TimerId* timer = lookUp(timers, name))
         return *timer;
     return std::nullopt;
@@ -102,27 +102,25 @@ std::optional<TimerId> timerNamed(const std::string& name)
 
 const Action* clickTargetNamed(const std::string& name)
 {
-    static const std::vector<Named<Action>> targets = buildClickTargets();
+    static const std::vector<Named<Action>> targets = bound(layout::Event::Click, clickOf);
     return lookUp(targets, name);
 }
 
 const CheckAction* checkBoxNamed(const std::string& name)
 {
-    static const std::vector<Named<CheckAction>> checkBoxes = {
-        {"Reklama.CheckBox1", Owner::Other, [](Session& s, bool on) { s.game.reklama.sellToMinors = on; }},
-        {"Opcje.CheckBox1", Owner::Other, [](Session& s, bool on) { s.game.opcje.showPicture = on; }},
-    };
+    static const std::vector<Named<CheckAction>> checkBoxes = bound(layout::Event::Check, checkOf);
     return lookUp(checkBoxes, name);
+}
+
+const SlideTarget* sliderNamed(const std::string& name)
+{
+    static const std::vector<Named<SlideTarget>> sliders = bound(layout::Event::Slide, slideOf);
+    return lookUp(sliders, name);
 }
 
 std::optional<int> priceFieldNamed(const std::string& name)
 {
-    static const std::vector<Named<int>> fields = [] {
-        std::vector<Named<int>> table;
-        for (int field = 1; field <= kuflomat::kBeerCount; ++field)
-            table.push_back({"Edit" + std::to_string(field), Owner::MainWindow, field});
-        return table;
-    }();
+    static const std::vector<Named<int>> fields = bound(layout::Event::Change, fieldOf);
     if (const int* field = lookUp(fields, name))
         return *field;
     return std::nullopt;

@@ -24,6 +24,14 @@ const Action* clickTargetNamed(const std::string& name);
 using CheckAction = std::function<void(Session&, bool)>;
 const CheckAction* checkBoxNamed(const std::string& name);
 
+// A track bar: sets its position, which the script gives within the bar's range.
+struct SlideTarget {
+    std::function<void(Session&, int)> slide;
+    int min;
+    int max;
+};
+const SlideTarget* sliderNamed(const std::string& name);
+
 // Price fields Edit1..Edit13: the field's number, or nothing.
 std::optional<int> priceFieldNamed(const std::string& name);
 

@@ -22,7 +22,7 @@ void Runner::runCommands(const Command* openBox)
         if (command.verb == Verb::Box)
             fail(command.line, "expected " + describeBox(command.text, command.caption, command.icon) + ", but no box opened");
         execute(command);
-        followTimer2Interval();
+        followTimerSettings();
     }
     if (openBox != nullptr)
         fail(openBox->line, "the file ends while " + describeBox(openBox->text, openBox->caption, openBox->icon) + " is open");
@@ -69,7 +69,7 @@ void Runner::execute(const Command& command)
     case Verb::Repeat:
         for (std::int64_t i = 0; i < command.number; ++i) {
             execute(*command.repeated);
-            followTimer2Interval();
+            followTimerSettings();
         }
         break;
     case Verb::Type:
@@ -86,7 +86,7 @@ void Runner::execute(const Command& command)
         break;
     case Verb::Slide:
         if (!over)
-            game.opcje.trackPosition = static_cast<int>(command.number);
+            command.slider->slide(session_, static_cast<int>(command.number));
         break;
     case Verb::CloseBox:
         if (!over)
@@ -125,29 +125,12 @@ void Runner::advance(std::int64_t ms)
         session_.time.moveTo(due.atMs);
         session_.time.fired(due.timer);
         fire(due.timer);
-        followTimer2Interval();
+        followTimerSettings();
     }
     session_.time.moveTo(end);
 }
 
-void Runner::fire(TimerId timer)
-{
-    kuflomat::Game& game = session_.game;
-    switch (timer) {
-    case TimerId::Timer1:
-        game.Timer1Timer();
-        break;
-    case TimerId::Timer2:
-        game.Timer2Timer();
-        break;
-    case TimerId::Timer3:
-        game.Timer3Timer();
-        break;
-    case TimerId::PrzeciwnikTimer1:
-        game.PrzeciwnikTimer1Timer();
-        break;
-    }
-}
+void Runner::fire(TimerId timer) { kuflomat::tick(session_.game, timer); }
 
 // The close box: no OK effects. Closing the main window is the end of the application.
 void Runner::closeWindow(Window window)
@@ -168,10 +151,13 @@ void Runner::expect(const Command& command) const
     fail(command.line, "expected " + command.name + " " + shown(command.text) + ", found " + shown(found));
 }
 
-// The options dialog sets the interval; the timer restarts its wait only when it really changes.
-void Runner::followTimer2Interval()
+// The game's settings (the options dialog's speed) set an interval; the timer restarts its wait
+// only when it really changes.
+void Runner::followTimerSettings()
 {
-    session_.time.setIntervalMs(TimerId::Timer2, session_.game.main.timer2Interval);
+    for (const kuflomat::GameTimer& timer : kuflomat::kTimers)
+        if (timer.setting)
+            session_.time.setIntervalMs(timer.id, timer.setting(session_.game));
 }
 
 }  // namespace scenario

@@ -33,7 +33,7 @@ private:
     void fire(TimerId timer);
     void closeWindow(Window window);
     void expect(const Command& command) const;
-    void followTimer2Interval();
+    void followTimerSettings();
     // The end has been requested and no box is open: the application is gone.
     bool programOver() const { return session_.host.ended && openBoxes_ == 0; }
     [[noreturn]] void fail(int line, const std::string& message) const { throw Failure{line, message}; }

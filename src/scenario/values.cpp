@@ -6,6 +6,8 @@
 #include "money_set_up.h"
 #include "named_table.h"
 
+#include "bindings.h"
+
 namespace scenario {
 namespace {
 
@@ -80,6 +82,35 @@ ReadableValue text(const std::string& (*of)(const Session&))
     return {ValueKind::Text, [of](const Session& s) { return of(s); }};
 }
 
+std::string_view propertySuffix(layout::Property property)
+{
+    switch (property) {
+    case layout::Property::Checked: return ".Checked";
+    case layout::Property::Enabled: return ".Enabled";
+    case layout::Property::Visible: return ".Visible";
+    case layout::Property::Text:
+    case layout::Property::Progress:
+    case layout::Property::Position: break;
+    }
+    return {};
+}
+
+ReadableValue shown(const layout::Shown& value)
+{
+    const layout::Shown* v = &value;
+    switch (value.property) {
+    case layout::Property::Text:
+        return {ValueKind::Text, [v](const Session& s) { return v->text(s.game, v->argument); }};
+    case layout::Property::Progress:
+    case layout::Property::Position:
+        return {ValueKind::Integer, [v](const Session& s) { return std::to_string(v->number(s.game, v->argument)); }};
+    case layout::Property::Checked:
+    case layout::Property::Enabled:
+    case layout::Property::Visible: break;
+    }
+    return {ValueKind::YesNo, [v](const Session& s) { return yesNo(v->flag(s.game, v->argument)); }};
+}
+
 std::vector<Named<ReadableValue>> buildReadable()
 {
     constexpr Owner kMain = Owner::MainWindow;
@@ -100,17 +131,6 @@ std::vector<Named<ReadableValue>> buildReadable()
         {"security", kMain, number([](const Session& s) { return s.game.main.security; })},
         {"bombPlanted", kOther, number([](const Session& s) { return s.game.tips.bombPlanted; })},
         {"stage", kOther, number([](const Session& s) { return s.game.lokal.stage; })},
-        {"fame", kMain, number([](const Session& s) { return s.game.main.fame.progress(); })},
-        {"Przeciwnik.popularnosc_drabul", kOther, number([](const Session& s) { return s.game.przeciwnik.popularnosc_drabul.progress(); })},
-        {"lKasa", kMain, text([](const Session& s) -> const std::string& { return s.game.main.lKasa; })},
-        {"lDnie", kMain, text([](const Session& s) -> const std::string& { return s.game.main.lDnie; })},
-        {"Przeciwnik.lKasa_drabul", kOther, text([](const Session& s) -> const std::string& { return s.game.przeciwnik.lKasa_drabul; })},
-        {"Button4.Enabled", kMain, flag([](const Session& s) { return s.game.main.tricksEnabled; })},
-        {"Reklama.CheckBox1.Checked", kOther, flag([](const Session& s) { return s.game.reklama.sellToMinors; })},
-        {"Image1.Visible", kMain, flag([](const Session& s) { return s.game.main.image1Visible; })},
-        {"Lokal.sklep1.Visible", kOther, flag([](const Session& s) { return s.game.lokal.sklep1Visible; })},
-        {"Lokal.sklep2.Visible", kOther, flag([](const Session& s) { return s.game.lokal.sklep2Visible; })},
-        {"Lokal.sklep3.Visible", kOther, flag([](const Session& s) { return s.game.lokal.sklep3Visible; })},
         // The timer's own interval, which follows the options dialog's setting.
         {"Timer2.Interval", kMain, number([](const Session& s) { return s.time.intervalMs(TimerId::Timer2); })},
         {"ended", kOther, flag([](const Session& s) { return s.host.ended; })},
@@ -120,9 +140,11 @@ std::vector<Named<ReadableValue>> buildReadable()
         {"boxes", kOther, count([](const Session& s) { return s.host.boxes; })},
         {"lastbox", kOther, text([](const Session& s) -> const std::string& { return s.host.lastBox; })},
     };
-    for (int field = 1; field <= kuflomat::kBeerCount; ++field)
-        table.push_back({"Edit" + std::to_string(field), kMain,
-                         {ValueKind::Text, [field](const Session& s) { return s.game.main.prices[field - 1]; }}});
+    // What the windows' controls show, as the binding list has it: a gauge's or track bar's
+    // position, a caption's or field's text, and "Name.Checked", "Name.Enabled", "Name.Visible".
+    for (const layout::Shown& value : layout::shownValues())
+        table.push_back({scriptName(value.window, value.control) + std::string(propertySuffix(value.property)),
+                         ownerOf(value.window), shown(value)});
     return table;
 }
 

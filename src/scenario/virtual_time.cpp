@@ -1,14 +1,13 @@
 #include "virtual_time.h"
 
-#include "constants.h"
-
 namespace scenario {
 
 VirtualTime::VirtualTime()
-    : interval_{kuflomat::kDayTickMs, kuflomat::kLifeEventStartMs, kuflomat::kAttackTickMs, kuflomat::kRivalTickMs}
 {
-    for (std::size_t i = 0; i < due_.size(); ++i)
+    for (std::size_t i = 0; i < due_.size(); ++i) {
+        interval_[i] = kuflomat::kTimers[i].startMs;
         due_[i] = interval_[i];
+    }
 }
 
 void VirtualTime::moveTo(std::int64_t ms)

@@ -1,18 +1,19 @@
 // The virtual clock of a scenario and the game's four timers on it.
 #pragma once
 
+#include "game_timers.h"
+
 #include <array>
 #include <cstdint>
 
 namespace scenario {
 
-// In the order in which timers due at the same moment fire.
-enum class TimerId { Timer1, Timer2, Timer3, PrzeciwnikTimer1 };
-inline constexpr int kTimerCount = 4;
+using kuflomat::kTimerCount;
+using kuflomat::TimerId;
 
 class VirtualTime {
 public:
-    // Every timer starts counting at virtual time 0 and first falls due one interval later.
+    // Every timer starts counting at virtual time 0 and first falls due one start interval later.
     VirtualTime();
 
     std::int64_t nowMs() const { return now_; }

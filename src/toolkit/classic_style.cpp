@@ -3,6 +3,7 @@
 #include "classic_box.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPolygon>
 #include <QStyleOption>
@@ -26,6 +27,9 @@ constexpr int kTickLength = 3;
 // The classic check box: a 13-pixel box, its text 4 pixels after it.
 constexpr int kCheckBoxSize = 13;
 constexpr int kCheckBoxGap = 4;
+
+// A push button's focus frame lies this far inside its edge.
+constexpr int kButtonFocusInset = 3;
 
 // The message boxes' icons.
 constexpr int kBoxIconSize = 32;
@@ -217,6 +221,52 @@ void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOption
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
+void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const
+{
+    if (element == PE_FrameFocusRect && option->rect.isValid()) {
+        // Dotted, every other pixel, whether or not a key has been pressed in the window yet: the
+        // player sees where the keyboard is from the first showing on.
+        painter->save();
+        QPen dots(option->palette.color(QPalette::WindowText), 0, Qt::CustomDashLine);
+        dots.setDashPattern({1, 1});
+        painter->setPen(dots);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && (option->state & State_HasFocus)) {
+        // A dotted frame inside the button that has the focus, so that a default button (drawn
+        // as such whether or not it has the focus) shows which it is.
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*option);
+        focus.rect = option->rect.adjusted(kButtonFocusInset, kButtonFocusInset, -kButtonFocusInset,
+                                           -kButtonFocusInset);
+        proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && !(option->state & State_Sunken) &&
+        (option->state & State_Enabled)) {
+        // The title the keyboard (or the mouse) is on, its menu not open: a raised edge.
+        const QRect edge = option->rect.adjusted(0, 0, -1, -1);
+        painter->save();
+        painter->setPen(option->palette.color(QPalette::Light));
+        painter->drawLine(edge.topLeft(), edge.topRight());
+        painter->drawLine(edge.topLeft(), edge.bottomLeft());
+        painter->setPen(option->palette.color(QPalette::Dark));
+        painter->drawLine(edge.bottomLeft(), edge.bottomRight());
+        painter->drawLine(edge.topRight(), edge.bottomRight());
+        painter->restore();
+    }
+}
+
 int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
     switch (metric) {
@@ -243,8 +293,14 @@ int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     case SH_GroupBox_TextLabelVerticalAlignment:
         return Qt::AlignVCenter;
     case SH_MenuBar_AltKeyNavigation:
-        // Alt alone takes the keyboard to the menu bar: the menus have no underlined letters.
+        // Alt alone takes the keyboard to the menu bar, as Alt with a title's letter does.
         return 1;
+    case SH_UnderlineShortcut:
+        // A menu title's letter is underlined only while the keyboard is on the menu bar: the
+        // captions look as designed the rest of the time.
+        if (const auto* bar = qobject_cast<const QMenuBar*>(widget))
+            return bar->activeAction() != nullptr;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     case SH_DialogButtonBox_ButtonsHaveIcons:
         // Classic buttons carry words only (and no icon theme is asked for one).
         return 0;

@@ -1,5 +1,7 @@
-// The classic look of two controls, over whatever style the desktop gives: a track bar's tick
-// marks hang right under its pointed thumb, and a group box's caption sits on its frame line.
+// The classic look of a few controls, over whatever style the desktop gives: a track bar's tick
+// marks hang right under its pointed thumb, a group box's caption sits on its frame line, the
+// control with the focus has a dotted frame from the first showing on (not only after a key), and
+// the menu title the keyboard is on stands out raised.
 #pragma once
 
 #include <QProxyStyle>
@@ -17,6 +19,10 @@ public:
                                      const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;

@@ -39,6 +39,10 @@ void Dialog::showModal() {
     exec();
 }
 
+void Dialog::openModal() {
+    QMetaObject::invokeMethod(this, &Dialog::showModal, Qt::QueuedConnection);
+}
+
 void Dialog::closeEvent(QCloseEvent* event) {
     // The close box: hide, without the effects of the dialog's own buttons. QDialog's own
     // closeEvent would go through reject() and report the close twice.

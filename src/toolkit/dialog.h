@@ -17,6 +17,9 @@ public:
     // Shows the dialog window-modally, centred, and returns once it is hidden again. A dialog
     // that is already shown is only brought forward.
     void showModal();
+    // showModal from the event loop, right after the caller returns: a button or menu entry pressed
+    // by a screen reader answers at once instead of when the dialog closes.
+    void openModal();
 
 signals:
     // The player closed the dialog with its close box (or Escape), not with a button of its own.

@@ -18,6 +18,10 @@ public:
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
+        // Nothing to do with it: a screen reader offers no actions (a value control would
+        // otherwise get Increase and Decrease, which could not change it).
+        if (type == QAccessible::ActionInterface)
+            return nullptr;
         return QAccessibleWidget::interface_cast(type);
     }
 

@@ -114,16 +114,28 @@ void fitLabelWidth(QLabel* label, int designWidth)
     }
 }
 
+void fitLabelHeight(QLabel* label, int designHeight)
+{
+    if (designHeight <= 0 || label->wordWrap() || label->text().contains(u'\n'))
+        return;
+    // The text stands at the label's top: its lowest ink lies at the ascent plus the letters'
+    // own depth below the base line.
+    const QFontMetrics metrics(label->font());
+    const int inkBottom = metrics.ascent() + std::max(metrics.tightBoundingRect(label->text()).bottom() + 1, 0);
+    label->resize(label->width(), std::max(designHeight, inkBottom));
+}
+
 void fitButtonWidth(QAbstractButton* button, int designWidth)
 {
     const auto measure = [button] { return button->sizeHint().width(); };
     const int natural = widthAt(button, 0, measure);
-    if (natural > designWidth) {
-        // Only the text narrows: the box and the gap before the text keep their size.
+    if (std::abs(natural - designWidth) > 1) {
+        // Only the text changes: the box and the gap before the text keep their size.
         const int text = QFontMetrics(button->font()).horizontalAdvance(button->text());
         const int room = text - (natural - designWidth);
-        if (text > 0 && room > 0)
-            stretchBy(button, static_cast<double>(room) / text, natural, designWidth, true, measure);
+        const double ratio = text > 0 ? static_cast<double>(room) / text : 1.0;
+        if (text > 0 && room > 0 && ratio >= kMinRatio && ratio <= kMaxRatio)
+            stretchBy(button, ratio, natural, designWidth, true, measure);
     }
     button->resize(designWidth, button->height());
 }

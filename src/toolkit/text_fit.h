@@ -14,7 +14,12 @@ namespace toolkit {
 // own) is not stretched: the label gets the design's width and the text its natural one.
 void fitLabelWidth(QLabel* label, int designWidth);
 
-// Gives a check box the design's width, narrowing its text just enough to fit when it would not.
+// Gives a label of one line the design's height where its text allows: taller always, shorter only
+// as far as no letter is cut (a face with more leading than the design's font).
+void fitLabelHeight(QLabel* label, int designHeight);
+
+// Gives a check box the design's width, its text narrowed or widened by the few percent that make
+// its box and text measure that width.
 void fitButtonWidth(QAbstractButton* button, int designWidth);
 
 }  // namespace toolkit

@@ -2,13 +2,14 @@
 
 #include "json.h"
 
-#include "assortment.h"
+#include "bindings.h"
+#include "window_designs.h"
+
 #include "constants.h"
 #include "game.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <cstring>
+#include <string_view>
 
 namespace web {
 
@@ -16,32 +17,20 @@ namespace {
 
 int number(const std::string& text) { return std::atoi(text.c_str()); }
 
-// "Button7" -> 7 when `name` is `prefix` and a number; else 0.
-int numbered(const std::string& name, const char* prefix)
-{
-    const std::size_t length = std::strlen(prefix);
-    if (name.compare(0, length, prefix) != 0 || name.size() == length)
-        return 0;
-    for (std::size_t i = length; i < name.size(); ++i)
-        if (name[i] < '0' || name[i] > '9')
-            return 0;
-    return number(name.substr(length));
-}
-
 // Builds {"Window":{"control":{"property":value,...},...},...} one property at a time.
 class StateWriter {
 public:
-    void window(const char* name)
+    void window(std::string_view name)
     {
         closeControl();
         if (!out_.empty())
             out_ += "},";
-        out_ += jsonString(name) + ":{";
+        out_ += jsonString(std::string(name)) + ":{";
         firstControl_ = true;
     }
-    void text(const char* control, const std::string& value) { property(control, "text", jsonString(value)); }
-    void value(const char* control, int value) { property(control, "value", std::to_string(value)); }
-    void flag(const char* control, const char* name, bool on) { property(control, name, on ? "true" : "false"); }
+    void text(std::string_view control, const std::string& value) { property(control, "text", jsonString(value)); }
+    void value(std::string_view control, int value) { property(control, "value", std::to_string(value)); }
+    void flag(std::string_view control, const char* name, bool on) { property(control, name, on ? "true" : "false"); }
     std::string finish()
     {
         closeControl();
@@ -49,13 +38,13 @@ public:
     }
 
 private:
-    void property(const std::string& control, const char* name, const std::string& value)
+    void property(std::string_view control, const char* name, const std::string& value)
     {
         if (control != control_) {
             closeControl();
             if (!firstControl_)
                 out_ += ",";
-            out_ += jsonString(control) + ":{";
+            out_ += jsonString(std::string(control)) + ":{";
             control_ = control;
             firstControl_ = false;
         } else {
@@ -77,6 +66,18 @@ private:
 
 }  // namespace
 
+std::string pageSettingsJson()
+{
+    // The event kinds the page queues, as the module reads them, and the application's hint delay.
+    return "\"events\":{\"Click\":" + std::to_string(static_cast<int>(PageEventKind::Click)) +
+           ",\"Text\":" + std::to_string(static_cast<int>(PageEventKind::Text)) +
+           ",\"Check\":" + std::to_string(static_cast<int>(PageEventKind::Check)) +
+           ",\"Slide\":" + std::to_string(static_cast<int>(PageEventKind::Slide)) +
+           ",\"Close\":" + std::to_string(static_cast<int>(PageEventKind::Close)) +
+           ",\"BoxClosed\":" + std::to_string(static_cast<int>(PageEventKind::BoxClosed)) +
+           "},\"hintDelayMs\":" + std::to_string(kuflomat::kHintDelayMs);
+}
+
 void PageWindows::attach(kuflomat::Game& game, EventLoop& loop)
 {
     game_ = &game;
@@ -96,124 +97,54 @@ void PageWindows::pageEvent(const PageEvent& event)
 {
     if (!takesInput(event.window))
         return;  // blocked by a dialog, or gone
-    if (event.window == "MainForm")
-        mainWindowEvent(event);
-    else
-        dialogEvent(event);
+    controlEvent(event);
     dirty_ = true;
 }
 
 void PageWindows::tick(TimerId timer)
 {
-    kuflomat::Game& game = *game_;
-    switch (timer) {
-    case TimerId::MainTimer1: game.Timer1Timer(); break;
-    case TimerId::MainTimer2: game.Timer2Timer(); break;
-    case TimerId::MainTimer3: game.Timer3Timer(); break;
-    case TimerId::RivalTimer1: game.PrzeciwnikTimer1Timer(); break;
-    }
+    kuflomat::tick(*game_, timer);
 }
 
-void PageWindows::mainWindowEvent(const PageEvent& event)
+bool PageWindows::enabled(const std::string& window, const std::string& control) const
 {
-    kuflomat::Game& game = *game_;
-    const std::string& name = event.name;
-    if (event.kind == PageEventKind::Text) {
-        const int field = numbered(name, "Edit");
-        if (field >= 1 && field <= kuflomat::kBeerCount)
-            game.setPriceText(field, event.value);
-        return;
-    }
-    if (event.kind == PageEventKind::Close) {
-        closeMainWindow();
-        return;
-    }
-    if (event.kind != PageEventKind::Click)
-        return;
-    if (name == "Button1" || name == "Reklama1")
-        showDialog("ReklamaForm");
-    else if (name == "Button2" || name == "POMOC2")
-        showDialog("HelpForm");
-    else if (name == "Button3")
-        showDialog("PrzeciwnikForm");
-    else if (name == "Button4" && game.main.tricksEnabled)
-        showDialog("TipsForm");
-    else if (name == "Button5" || name == "Lokal1")
-        showDialog("LokalForm");
-    else if (name == "Opcje1")
-        showDialog("OpcjeForm");
-    else if (name == "Ebat1")
-        showDialog("AboutForm");
-    else if (name == "Zakocz1")
-        game.Zakocz1Click();
-    else if (name == "OdwiedwInternecie1")
-        game.OdwiedwInternecie1Click();
+    for (const layout::Shown& value : layout::shownValues())
+        if (value.property == layout::Property::Enabled && value.control == control && value.window == window)
+            return value.flag(*game_, value.argument);
+    return true;
 }
 
-void PageWindows::dialogEvent(const PageEvent& event)
+void PageWindows::controlEvent(const PageEvent& event)
 {
-    kuflomat::Game& game = *game_;
-    const std::string& window = event.window;
-    const std::string& name = event.name;
     if (event.kind == PageEventKind::Close) {
-        hideDialog();  // the close box: none of OK's effects
+        if (event.window == layout::kMainForm.name)
+            closeMainWindow();
+        else
+            hideDialog();  // the close box: none of OK's effects
         return;
     }
-    if (event.kind == PageEventKind::Check) {
-        const bool checked = event.value == "1";
-        if (window == "ReklamaForm" && name == "CheckBox1")
-            game.reklama.sellToMinors = checked;
-        else if (window == "OpcjeForm" && name == "CheckBox1")
-            game.opcje.showPicture = checked;
-        return;
+    layout::Event kind = layout::Event::Click;
+    layout::Input input;
+    switch (event.kind) {
+    case PageEventKind::Click: kind = layout::Event::Click; break;
+    case PageEventKind::Text: kind = layout::Event::Change; input.text = &event.value; break;
+    case PageEventKind::Check: kind = layout::Event::Check; input.value = event.value == "1"; break;
+    case PageEventKind::Slide: kind = layout::Event::Slide; input.value = number(event.value); break;
+    default: return;
     }
-    if (event.kind == PageEventKind::Slide) {
-        if (window == "OpcjeForm" && name == "track")
-            game.opcje.trackPosition = std::clamp(number(event.value), kuflomat::kTrackMin, kuflomat::kTrackMax);
+    const layout::Binding* binding = layout::bindingOf(event.window, event.name, kind);
+    // The page may send a click before it has drawn a control disabled.
+    if (binding == nullptr || (kind == layout::Event::Click && !enabled(event.window, event.name)))
         return;
-    }
-    if (event.kind != PageEventKind::Click)
-        return;
-
-    const int button = numbered(name, "Button");
-    if (window == "ReklamaForm") {
-        if (button >= 2 && button <= 7) {
-            game.ReklamaCampaignClick(button);
-        } else if (button == 1) {
-            game.ReklamaButton1Click();
-            hideDialog();
-        }
-    } else if (window == "LokalForm") {
-        if (button == 1)
-            game.LokalButton1Click();
-        else if (button == 2)
-            game.LokalButton2Click();
-        else if (button == 3)
-            game.LokalButton3Click();
-        else if (button == 4)
-            hideDialog();
-    } else if (window == "TipsForm") {
-        if (button == 6)
-            hideDialog();
-        else if (button >= 1 && button <= 9)
-            game.TipsButtonClick(button);
-    } else if (window == "OpcjeForm") {
-        if (button == 1) {
-            game.OpcjeButton1Click();
-            hideDialog();
-        }
-    } else if (window == "AboutForm") {
-        if (name == "Label6")
-            game.AboutLabel6Click();
-        else if (button == 1)
-            hideDialog();
-    } else if (window == "HelpForm" || window == "PrzeciwnikForm") {
-        if (button == 1)
-            hideDialog();
-    }
+    if (binding->run != nullptr)
+        binding->run(*game_, binding->argument, input);
+    if (!binding->opens.empty())
+        showDialog(binding->opens);
+    if (binding->closes)
+        hideDialog();
 }
 
-void PageWindows::showDialog(const char* window)
+void PageWindows::showDialog(std::string_view window)
 {
     if (dialog_.empty())
         dialog_ = window;
@@ -232,12 +163,15 @@ void PageWindows::closeMainWindow()
         return;
     mainShown_ = false;
     dirty_ = true;
-    game_->FormClose();
+    if (const layout::Binding* binding = layout::bindingOf(layout::kMainForm.name, {}, layout::Event::Close))
+        binding->run(*game_, binding->argument, {});
 }
 
 void PageWindows::stateChanged()
 {
-    timers_.setInterval(TimerId::MainTimer2, game_->main.timer2Interval, nowMs());
+    for (const kuflomat::GameTimer& timer : kuflomat::kTimers)
+        if (timer.setting)
+            timers_.setInterval(timer.id, timer.setting(*game_), nowMs());
     dirty_ = true;
 }
 
@@ -254,30 +188,21 @@ void PageWindows::flush()
     if (!dialog_.empty())
         state.flag(dialog_.c_str(), "on", true);
 
-    state.window("MainForm");
-    state.text("lKasa", game.main.lKasa);
-    state.text("lDnie", game.main.lDnie);
-    state.value("fame", game.main.fame.progress());
-    state.flag("Button4", "enabled", game.main.tricksEnabled);
-    state.flag("Image1", "visible", game.main.image1Visible);
-    for (int row = 1; row <= kuflomat::kBeerCount; ++row)
-        state.text(("Edit" + std::to_string(row)).c_str(), game.main.prices[row - 1]);
-
-    state.window("PrzeciwnikForm");
-    state.text("lKasa_drabul", game.przeciwnik.lKasa_drabul);
-    state.value("popularnosc_drabul", game.przeciwnik.popularnosc_drabul.progress());
-
-    state.window("ReklamaForm");
-    state.flag("CheckBox1", "checked", game.reklama.sellToMinors);
-
-    state.window("OpcjeForm");
-    state.value("track", game.opcje.trackPosition);
-    state.flag("CheckBox1", "checked", game.opcje.showPicture);
-
-    state.window("LokalForm");
-    state.flag("sklep1", "visible", game.lokal.sklep1Visible);
-    state.flag("sklep2", "visible", game.lokal.sklep2Visible);
-    state.flag("sklep3", "visible", game.lokal.sklep3Visible);
+    std::string_view window;
+    for (const layout::Shown& value : layout::shownValues()) {
+        if (value.window != window) {
+            window = value.window;
+            state.window(window);
+        }
+        switch (value.property) {
+        case layout::Property::Text: state.text(value.control, value.text(game, value.argument)); break;
+        case layout::Property::Progress:
+        case layout::Property::Position: state.value(value.control, value.number(game, value.argument)); break;
+        case layout::Property::Checked: state.flag(value.control, "checked", value.flag(game, value.argument)); break;
+        case layout::Property::Enabled: state.flag(value.control, "enabled", value.flag(game, value.argument)); break;
+        case layout::Property::Visible: state.flag(value.control, "visible", value.flag(game, value.argument)); break;
+        }
+    }
 
     pageShowState(state.finish());
 }

@@ -1,17 +1,22 @@
 // The eight windows as the module keeps them: which are shown, which take input (a dialog blocks
 // the main window and the other dialogs, never the boxes), what each control of theirs does in
-// the game, and the state they show, sent to the page before it draws.
+// the game and the state they show (both from the binding list), sent to the page before it draws.
 #pragma once
 
 #include "event_loop.h"
 
 #include <string>
+#include <string_view>
 
 namespace kuflomat {
 class Game;
 }
 
 namespace web {
+
+// What the page needs of the module's constants, as members of a JSON object: the event kinds
+// it queues ("events") and the hint delay ("hintDelayMs").
+std::string pageSettingsJson();
 
 class PageWindows final {
 public:
@@ -31,10 +36,12 @@ public:
 
 private:
     bool takesInput(const std::string& window) const;
-    void showDialog(const char* window);
+    void showDialog(std::string_view window);
     void hideDialog();
-    void mainWindowEvent(const PageEvent& event);
-    void dialogEvent(const PageEvent& event);
+    // Runs the control's binding: its game action, then the dialog it shows or closes.
+    void controlEvent(const PageEvent& event);
+    // A control that shows no enabled state is enabled.
+    bool enabled(const std::string& window, const std::string& control) const;
 
     GameTimers& timers_;
     kuflomat::Game* game_ = nullptr;

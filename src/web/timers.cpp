@@ -1,18 +1,14 @@
 #include "timers.h"
 
-#include "constants.h"
-
 #include <limits>
 
 namespace web {
 
 GameTimers::GameTimers(double nowMs, double tempo) : tempo_(tempo > 0 ? tempo : 1)
 {
-    const std::array<int, kTimerCount> start = {kuflomat::kDayTickMs, kuflomat::kLifeEventStartMs,
-                                                kuflomat::kAttackTickMs, kuflomat::kRivalTickMs};
     for (int i = 0; i < kTimerCount; ++i) {
-        timers_[i].intervalMs = start[i];
-        timers_[i].periodMs = start[i] / tempo_;
+        timers_[i].intervalMs = kuflomat::kTimers[i].startMs;
+        timers_[i].periodMs = timers_[i].intervalMs / tempo_;
         timers_[i].dueMs = nowMs + timers_[i].periodMs;
     }
 }

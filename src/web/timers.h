@@ -3,16 +3,18 @@
 // handler still waits in a box is delivered nested, by the box's loop.
 #pragma once
 
+#include "game_timers.h"
+
 #include <array>
 
 namespace web {
 
-enum class TimerId { MainTimer1, MainTimer2, MainTimer3, RivalTimer1 };
-inline constexpr int kTimerCount = 4;
+using kuflomat::kTimerCount;
+using kuflomat::TimerId;
 
 class GameTimers {
 public:
-    // All four start counting now. Intervals are divided by `tempo` (1 in play, more in tests).
+    // All four start counting now, at the game's start intervals. Intervals are divided by `tempo` (1 in play, more in tests).
     GameTimers(double nowMs, double tempo);
 
     // A changed interval restarts that timer's wait from now; the same one leaves it alone.
@@ -21,7 +23,7 @@ public:
 
     // Marks every timer whose deadline has passed as pending.
     void markDue(double nowMs);
-    // The first pending timer in the order Timer1, Timer2, Timer3, rival Timer1, its tick taken
+    // The first pending timer in the order of the game's timer list, its tick taken
     // (the pending mark cleared before its handler runs); false when none is pending.
     bool takePending(TimerId& timer);
     bool anyPending() const;

@@ -1,6 +1,7 @@
 #include "window_layout.h"
 
 #include "json.h"
+#include "page_windows.h"
 
 #include "accessible_names.h"
 #include "window_designs.h"
@@ -163,7 +164,7 @@ std::string windowLayoutJson()
     std::string out = "{\"windows\":[";
     for (std::size_t i = 0; i < layout::kWindows.size(); ++i)
         out += (i ? "," : "") + window(*layout::kWindows[i]);
-    return out + "]}";
+    return out + "]," + pageSettingsJson() + "}";
 }
 
 }  // namespace web

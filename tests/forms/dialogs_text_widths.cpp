@@ -1,6 +1,6 @@
-// One table over every window: each label whose width follows its text, and each check box,
-// comes within 3 pixels of the width its design gives it, shows its whole text, and covers no
-// other control. The free faces measure differently from the designs' fonts; the windows fit
+// One table over every window: each label whose width follows its text, and each check box with
+// its text, comes within 3 pixels of the width its design gives it, shows its whole text, and
+// covers no other control; a label of one line has its design's height where its letters allow. The free faces measure differently from the designs' fonts; the windows fit
 // each text to its design width.
 #include "main_window_fixture.h"
 
@@ -38,6 +38,17 @@ bool isContainer(const QWidget* widget)
            widget->inherits("QFrame") && !widget->findChildren<QWidget*>().isEmpty();
 }
 
+// A label of one line is as high as its design where its letters allow, and never cuts them.
+void checkHeight(const QLabel* label, int designHeight, const QString& where, QStringList& faults)
+{
+    const QFontMetrics metrics(label->font());
+    const int inkBottom = metrics.ascent() + std::max(metrics.tightBoundingRect(label->text()).bottom() + 1, 0);
+    if (inkBottom > label->height())
+        faults << QStringLiteral("%1: letters reach %2 px, label %3 high").arg(where).arg(inkBottom).arg(label->height());
+    if (label->height() != std::max(designHeight, inkBottom))
+        faults << QStringLiteral("%1: %2 px high, designed %3").arg(where).arg(label->height()).arg(designHeight);
+}
+
 }  // namespace
 
 class TextWidthsTest : public QObject {
@@ -68,6 +79,13 @@ void TextWidthsTest::everyTextFitsItsDesignWidth()
             const int width = widget->width();
             if (std::abs(width - control.rect.width) > kTolerance)
                 faults << QStringLiteral("%1: %2 px wide, designed %3").arg(where).arg(width).arg(control.rect.width);
+            if (checkBox && std::abs(widget->sizeHint().width() - control.rect.width) > kTolerance)
+                faults << QStringLiteral("%1: box and text %2 px wide, designed %3")
+                              .arg(where)
+                              .arg(widget->sizeHint().width())
+                              .arg(control.rect.width);
+            if (label && !control.wordWrap)
+                checkHeight(static_cast<QLabel*>(widget), control.rect.height, where, faults);
             if (widget->sizeHint().width() > width)
                 faults << QStringLiteral("%1: text needs %2 px, has %3").arg(where).arg(widget->sizeHint().width()).arg(width);
             // Covered: a control stacked above the text (made after it) lies over it, or two texts meet.

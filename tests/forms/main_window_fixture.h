@@ -37,15 +37,47 @@ public:
     std::vector<std::string> openedUrls;
 };
 
+// The tests' handles on the windows, by their design names, while a GameWindows lives.
+inline TMainForm* MainForm = nullptr;
+inline TReklamaForm* ReklamaForm = nullptr;
+inline TOpcjeForm* OpcjeForm = nullptr;
+inline TAboutForm* AboutForm = nullptr;
+inline THelpForm* HelpForm = nullptr;
+inline TPrzeciwnikForm* PrzeciwnikForm = nullptr;
+inline TTipsForm* TipsForm = nullptr;
+inline TLokalForm* LokalForm = nullptr;
+
 struct GameWindows {
     GameWindows()
     {
-        mainWindow = createWindows(game);
+        mainWindow = createWindows(game, host);
+        MainForm = mainWindow.get();
+        ReklamaForm = dialog<TReklamaForm>("ReklamaForm");
+        OpcjeForm = dialog<TOpcjeForm>("OpcjeForm");
+        AboutForm = dialog<TAboutForm>("AboutForm");
+        HelpForm = dialog<THelpForm>("HelpForm");
+        PrzeciwnikForm = dialog<TPrzeciwnikForm>("PrzeciwnikForm");
+        TipsForm = dialog<TTipsForm>("TipsForm");
+        LokalForm = dialog<TLokalForm>("LokalForm");
     }
 
     ~GameWindows()
     {
-        forgetWindows();
+        host.detach();
+        MainForm = nullptr;
+        ReklamaForm = nullptr;
+        OpcjeForm = nullptr;
+        AboutForm = nullptr;
+        HelpForm = nullptr;
+        PrzeciwnikForm = nullptr;
+        TipsForm = nullptr;
+        LokalForm = nullptr;
+    }
+
+    template <class Dialog>
+    Dialog* dialog(const char* name) const
+    {
+        return static_cast<Dialog*>(mainWindow->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly));
     }
 
     template <class Widget>
@@ -61,7 +93,8 @@ struct GameWindows {
 };
 
 // Calls `whileOpen` with the first window of `candidates` that becomes visible after `trigger`
-// starts (a modal dialog or a message box waits inside `trigger`), then closes that window.
+// starts (a modal dialog or a message box waits inside `trigger`, or opens right after it), then
+// closes that window.
 // Gives up after two seconds so that a window that never opens fails the test instead of hanging it.
 inline QWidget* whileWindowOpen(const std::function<void()>& trigger,
                                 const std::function<QList<QWidget*>()>& candidates,
@@ -85,7 +118,9 @@ inline QWidget* whileWindowOpen(const std::function<void()>& trigger,
     });
     poll.start(10);
     trigger();
-    poll.stop();
+    // A dialog opens from the event loop once the key or click has been handled.
+    while (poll.isActive())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
     return opened;
 }
 

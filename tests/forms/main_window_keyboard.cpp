@@ -5,9 +5,11 @@
 
 #include "fonts.h"
 #include "message_box.h"
+#include "window_designs.h"
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -110,10 +112,26 @@ void KeyboardTest::ctrlQEndsTheGame()
 
 void KeyboardTest::shortcutsChangeNoCaption()
 {
+    // F1 and Ctrl+Q stand beside their entries; every caption is the design's, a title's letter
+    // marked for Alt only.
+    const QHash<QString, QKeySequence> shortcuts = {
+        {QStringLiteral("POMOC2"), QKeySequence(Qt::Key_F1)},
+        {QStringLiteral("Zakocz1"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    int titles = 0;
     for (QAction* action : MainForm->findChildren<QAction*>()) {
-        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
-        QVERIFY2(!action->text().contains(u'&'), qPrintable(action->text()));
+        QCOMPARE(action->shortcut(), shortcuts.value(action->objectName()));
+        if (action->menu()) {
+            ++titles;
+            QVERIFY2(action->text().startsWith(u'&') && action->text().count(u'&') == 1, qPrintable(action->text()));
+        } else {
+            QVERIFY2(!action->text().contains(u'&'), qPrintable(action->text()));
+        }
     }
+    QCOMPARE(titles, 2);
+    const QList<QAction*> bar = MainForm->menuBar()->actions();
+    for (std::size_t i = 0; i < layout::kMainForm.menus.size(); ++i)
+        QCOMPARE(bar.at(int(i))->text(), u'&' + forms::text(layout::kMainForm.menus[i].text));
 }
 
 void KeyboardTest::menusByAlt()

@@ -33,7 +33,7 @@ void typeInto(QLineEdit* field, const QString& keys)
 QAction* menuEntry(QMenuBar* bar, const QString& menu, const QString& entry)
 {
     for (QAction* top : bar->actions())
-        if (top->text() == menu && top->menu())
+        if (QString(top->text()).remove(u'&') == menu && top->menu())  // "&Gra": Alt+G opens it
             for (QAction* action : top->menu()->actions())
                 if (action->text() == entry)
                     return action;

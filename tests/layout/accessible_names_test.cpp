@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A heading's decoration is not read.
         Expected{"MainForm", "Label3", "Asortyment", "", Role::Label},
         // A plain label reads its own, current text.
-        Expected{"MainForm", "Label1", "", "", Role::Label},
+        Expected{"ReklamaForm", "GroupBox1", "Popularność", "", Role::GroupBox},
         Expected{"MainForm", "Edit1", kuflomat::kBeers[0], "", Role::Text},
         Expected{"MainForm", "fame", "Popularność", "", Role::ProgressBar},
         Expected{"MainForm", "Image1", "Zdjęcie: puszki piwa na posadzce", "", Role::Picture},

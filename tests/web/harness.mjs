@@ -1,6 +1,6 @@
-// What the browser stories share: Debian's Chromium, headless, with a fresh profile for each
-// story, against the site served on 127.0.0.1, and a few helpers that read the page through its
-// data-window / data-name / data-box contract.
+// What the browser stories share: Debian's Chromium (or Firefox ESR), headless, with a fresh
+// profile for each story, against the site served on 127.0.0.1, and a few helpers that read the
+// page through its data-window / data-name / data-box contract.
 import puppeteer from 'puppeteer-core';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -13,12 +13,26 @@ export const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 function chromiumArgs(profile, lang) {
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, `--lang=${lang}`,
-    '--window-size=1280,900', '--mute-audio', '--hide-scrollbars'];
+    '--window-size=1280,900', '--mute-audio', '--hide-scrollbars', `--accept-lang=${lang},${lang.split('-')[0]}`];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return args;
 }
 
-export async function launch({ lang = 'pl-PL' } = {}) {
+export const firefox = process.env.FIREFOX || '/usr/bin/firefox-esr';
+
+// A fresh Chromium, or Debian's Firefox ESR driven through WebDriver BiDi. Firefox takes the
+// visitor's languages from its preferences; its default number format stays English, as it does
+// for a Polish visitor with no Polish language pack.
+export async function launch({ lang = 'pl-PL', browser: name = 'chromium' } = {}) {
+  if (name === 'firefox') {
+    const browser = await puppeteer.launch({
+      browser: 'firefox', executablePath: firefox, headless: true, protocolTimeout: 120000,
+      extraPrefsFirefox: { 'intl.accept_languages': `${lang},${lang.split('-')[0]}`, 'media.volume_scale': '0.0' },
+    });
+    browser.kuflomatLocale = lang;
+    browser.kuflomatName = name;
+    return { browser, close: () => browser.close().catch(() => {}) };
+  }
   const profile = mkdtempSync(join(tmpdir(), 'kuflomat-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: chromium, headless: false, ignoreDefaultArgs: true, pipe: true,
@@ -26,6 +40,7 @@ export async function launch({ lang = 'pl-PL' } = {}) {
     protocolTimeout: 120000,
   });
   browser.kuflomatLocale = lang;
+  browser.kuflomatName = name;
   return {
     browser,
     async close() {
@@ -50,9 +65,11 @@ export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 // Opens the game in a new page and waits until the main window is drawn.
 export async function openGame(browser, siteUrl, query = '', locale = browser.kuflomatLocale) {
   const page = await browser.newPage();
-  // The page reads its decimal separator from Intl, whose default locale follows this.
-  const session = await page.createCDPSession();
-  await session.send('Emulation.setLocaleOverride', { locale });
+  if (browser.kuflomatName !== 'firefox') {
+    // Intl's default locale follows this; the page's separator follows the visitor's languages.
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setLocaleOverride', { locale });
+  }
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   page.on('console', (message) => { if (message.type() === 'error') page.errors.push(message.text()); });

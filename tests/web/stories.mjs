@@ -1,11 +1,27 @@
 // The browser stories: the game played in Chromium through the page's contract.
 import {
-  boxes, closeBox, controlSel, dayOf, equal, expect, layoutOf, openGame, paste, reachable, shown, sleep, text, typeInto,
+  StoryFailure, boxes, closeBox, controlSel, dayOf, equal, expect, layoutOf, openGame, paste, reachable, shown, sleep, text, typeInto,
   waitFor, waitForDay, windowSel,
 } from './harness.mjs';
 
 const dialogs = ['ReklamaForm', 'OpcjeForm', 'AboutForm', 'HelpForm', 'PrzeciwnikForm', 'TipsForm', 'LokalForm'];
 const overFour = 'Pogięło Cię z tymi cenami :-)';
+
+// Waits for the day, closing every box that opens meanwhile (a day tick waits in its box); gives
+// the texts of the boxes it closed.
+async function daysPassClosingBoxes(page, day, timeout = 20000) {
+  const until = Date.now() + timeout;
+  const closed = [];
+  while ((await dayOf(page)) < day) {
+    if (Date.now() > until) throw new StoryFailure(`day ${day} not reached in ${timeout} ms (day ${await dayOf(page)})`);
+    for (const box of await boxes(page)) {
+      closed.push(box.text);
+      await closeBox(page, box.id).catch(() => {});
+    }
+    await sleep(50);
+  }
+  return closed;
+}
 
 async function boxCount(page) {
   return page.$$eval('[data-box]', (all) => all.length);
@@ -31,6 +47,7 @@ function textFitFaults(page, design) {
     const root = document.querySelector(`[data-window="${design.name}"]`);
     const faults = [];
     const changed = [];
+    const faces = new Map();
     const px = (v) => v.toFixed(1);
     for (const c of design.controls) {
       if ((c.kind !== 'label' && c.kind !== 'checkbox') || !c.text) continue;
@@ -50,13 +67,22 @@ function textFitFaults(page, design) {
       } else if (c.kind === 'label') {
         if (el.textContent !== c.text) { changed.push(c.name); continue; }
         // A label with no width, or a box drawn far wider or narrower than its text, keeps the
-        // text's own width.
+        // text's own width. The others of one face share one stretch, which brings them together
+        // to their designed widths, each within a tenth.
         const natural = el.offsetWidth;
         const ratio = c.width / natural;
         if (c.width <= 0 || ratio < 0.8 || ratio > 1.25) {
           if (Math.abs(textRect.width - natural) > 1) fault(`${px(textRect.width)} px wide, its own width ${natural}`);
-        } else if (Math.abs(textRect.width - c.width) > 3) {
-          fault(`${px(textRect.width)} px wide, designed ${c.width}`);
+        } else {
+          if (Math.abs(textRect.width - c.width) > Math.max(3, c.width / 10)) fault(`${px(textRect.width)} px wide, designed ${c.width}`);
+          const style = getComputedStyle(el);
+          const face = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+          const group = faces.get(face) || { stretches: new Set(), designed: 0, drawn: 0, names: [] };
+          group.stretches.add(el.style.transform);
+          group.designed += c.width;
+          group.drawn += textRect.width;
+          group.names.push(c.name);
+          faces.set(face, group);
         }
       } else {
         if (Math.abs(box.width - c.width) > 3) fault(`box ${px(box.width)} px wide, designed ${c.width}`);
@@ -75,6 +101,13 @@ function textFitFaults(page, design) {
         const hit = document.elementFromPoint(x, inkRect.top + inkRect.height / 2);
         // Message boxes float above every window.
         if (!hit || (!el.contains(hit) && !hit.closest('[data-box]'))) fault(`covered at ${px(x - box.left)} px by ${hit && (hit.dataset.name || hit.className)}`);
+      }
+    }
+    for (const [face, group] of faces) {
+      const names = group.names.join(' ');
+      if (group.stretches.size > 1) faults.push(`${names} in ${face}: stretched unlike (${[...group.stretches].join(', ')})`);
+      if (Math.abs(group.drawn - group.designed) > 1 + group.names.length / 2) {
+        faults.push(`${names} in ${face}: ${px(group.drawn)} px wide together, designed ${group.designed}`);
       }
     }
     return { faults, changed };
@@ -166,11 +199,17 @@ export const stories = {
     expect(rival !== '0', 'the rival earns meanwhile');
     const fame = parseInt(await text(page, 'MainForm', 'fame'), 10);
     await closeBox(page, first.id);
-    // −3 for the warning (a nested tick's cheap-price bonus, +1, may come just before).
-    await waitFor(page, (f) => parseInt(document.querySelector('[data-window="MainForm"] [data-name="fame"]').textContent, 10) <= f - 2, fame);
+    // −3 for the warning (a nested tick's cheap-price bonus, +1, may come just before). A life
+    // event's box opened meanwhile holds the warning's handler under its own until it is closed.
+    const fameNow = () => text(page, 'MainForm', 'fame').then((t) => parseInt(t, 10));
+    for (const until = Date.now() + 20000; (await fameNow()) > fame - 2;) {
+      if (Date.now() > until) throw new StoryFailure(`popularity ${await fameNow()}%, ${fame}% before the warning was closed`);
+      for (const box of await boxes(page)) await closeBox(page, box.id).catch(() => {});
+      await sleep(50);
+    }
     const after = await dayOf(page);
-    await waitForDay(page, after + 2);
-    equal((await boxes(page)).filter((b) => b.text === overFour).length, 0, 'the warning is given once its box is closed');
+    const later = [...await daysPassClosingBoxes(page, after + 2), ...(await boxes(page)).map((b) => b.text)];
+    equal(later.filter((t) => t === overFour).length, 0, 'the warning is given once its box is closed');
   },
 
   // Boxes pile up; the oldest closed first vanishes at once, the rest stay, the game goes on.
@@ -430,9 +469,10 @@ export const stories = {
     equal(warning.text, 'W tym polu można wpisywać tylko liczby i przecinek!!!', 'the warning of the day tick');
     for (const box of await boxes(page)) await closeBox(page, box.id);
     await typeInto(page, 'MainForm', 'Edit1', '2');
-    for (const box of await boxes(page)) await closeBox(page, box.id);
+    // A tick that read the field before the change may still warn after it: its day goes on only
+    // once its box is closed, so the boxes are closed as they come until two days have passed.
     const day = await dayOf(page);
-    await waitForDay(page, day + 2);
+    await daysPassClosingBoxes(page, day + 2);
     // Huge numbers, a lone separator and emptiness.
     await typeInto(page, 'MainForm', 'Edit1', '');
     await waitFor(page, () => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent === "'' is not a valid floating point value."));
@@ -493,3 +533,13 @@ export const stories = {
 
 // Stories that need another locale than Polish.
 export const locales = { 'the locale\'s decimal separator': 'en-US' };
+
+// Stories that also run in Firefox ESR: the separator (a Polish visitor whose Firefox formats
+// numbers in English), a whole short game, the boxes. The rest run in Chromium alone, to keep the
+// run short.
+const both = ['chromium', 'firefox'];
+export const browsers = {
+  'a typed price and the next day\'s cash': both,
+  'the loss ends the game after its box': both,
+  'boxes piled and closed in any order': both,
+};

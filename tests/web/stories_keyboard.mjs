@@ -20,7 +20,8 @@ async function readTree(page, root = null) {
 // one is not; returns the faults.
 function treeFaults(nodes, wanted, unwanted = []) {
   const faults = [];
-  const matches = (node, want) => Object.entries(want).every(([key, value]) => node[key] === value);
+  // A state wanted undefined is one not set: puppeteer reports a menu title's as false.
+  const matches = (node, want) => Object.entries(want).every(([key, value]) => (value === undefined ? !node[key] : node[key] === value));
   for (const want of wanted)
     if (!nodes.some((node) => matches(node, want))) faults.push(`missing ${JSON.stringify(want)}`);
   for (const want of unwanted)

@@ -4,7 +4,7 @@
 'use strict';
 
 (() => {
-  const Kind = { Click: 1, Text: 2, Check: 3, Slide: 4, Close: 5, BoxClosed: 6 };
+  const Kind = {};  // the module's event kinds, sent with the layout
   const fontFamilies = {
     'MS Sans Serif': "'Kuflomat Sans', 'Liberation Sans', sans-serif",
     'Times New Roman': "'Kuflomat Serif', 'Liberation Serif', serif",
@@ -14,20 +14,32 @@
   // What a screen reader says for each icon, before the box's text.
   const iconWords = { info: 'Informacja', warning: 'Ostrzeżenie', stop: 'Błąd' };
 
-  // ?tempo=N divides every timer interval by N. For tests only.
+  // ?tempo=N divides every timer interval by N. For tests only; the address is anyone's to type,
+  // so only a plain decimal number counts, and it is held between a hundredth (the longest timer,
+  // 40 s, then waits 4000 s, well inside what a browser's timer takes) and a thousand (a day every
+  // 4 ms, which leaves the page time to draw and the rival's timer its turn).
+  const tempoRange = [0.01, 1000];
   const tempo = (() => {
-    const value = Number(new URLSearchParams(location.search).get('tempo'));
-    return Number.isFinite(value) && value > 0 ? value : 1;
+    const text = new URLSearchParams(location.search).get('tempo');
+    if (!text || !/^[0-9]{1,9}(\.[0-9]{1,9})?$/.test(text)) return 1;
+    return Math.min(tempoRange[1], Math.max(tempoRange[0], Number(text)));
   })();
 
-  const decimalSeparator = (() => {
-    try {
-      const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
-      return part ? part.value : '.';
-    } catch (e) {
-      return '.';
+  // The separator of the visitor's own languages, not of the browser's default number format: a
+  // browser in English on a Polish visitor's machine still gets the comma the help promises.
+  // Asked for once, when the module starts (see the timer worker below for why not sooner).
+  const decimalSeparator = () => {
+    const wanted = [...(navigator.languages || []), navigator.language].filter(Boolean);
+    for (const locales of [wanted, undefined]) {
+      try {
+        const part = new Intl.NumberFormat(locales).formatToParts(1.5).find((p) => p.type === 'decimal');
+        if (part) return part.value;
+      } catch (e) {
+        // A language tag Intl does not take: the browser's default then.
+      }
     }
-  })();
+    return '.';
+  };
 
   // ---- The queue of page events and the module's one wait.
 
@@ -39,8 +51,13 @@
 
   const key = (win, name) => `${win}.${name}`;
 
+  // A lone surrogate (half of a pair, pasted or typed) cannot be UTF-8: it reaches the game as
+  // U+FFFD, as on the desktop, not as whatever the module's conversion would make of it.
+  const wellFormed = (text) => (text.toWellFormed ? text.toWellFormed()
+    : text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '\uFFFD'));
+
   function post(kind, win, name, value) {
-    queue.push({ kind, win, name, value: value === undefined ? '' : String(value) });
+    queue.push({ kind, win, name, value: value === undefined ? '' : wellFormed(String(value)) });
     const k = key(win, name);
     queuedFor.set(k, (queuedFor.get(k) || 0) + 1);
     wake();
@@ -57,7 +74,11 @@
   // A dedicated worker's timer wakes the module: unlike the page's own timers it is not slowed
   // down while the tab is hidden, and the game must not slow down either.
   const timerWorker = (() => {
-    const code = 'let t = 0; onmessage = (e) => { clearTimeout(t); const [serial, ms] = e.data;' +
+    // Its first act: a number format for the visitor's languages. The browser's number data is
+    // loaded once for all its threads, and loading it takes long on a slow machine: done here, in
+    // parallel, it is ready when the module asks the page for its separator.
+    const code = 'try { new Intl.NumberFormat(navigator.languages).formatToParts(1.5); } catch (e) {}' +
+      ' let t = 0; onmessage = (e) => { clearTimeout(t); const [serial, ms] = e.data;' +
       ' t = setTimeout(() => postMessage(serial), ms); };';
     try {
       const worker = new Worker(URL.createObjectURL(new Blob([code], { type: 'text/javascript' })));
@@ -76,7 +97,7 @@
 
   const page = {
     tempo,
-    decimalSeparator,
+    get decimalSeparator() { return decimalSeparator(); },
     wait(timeoutMs) {
       if (!running) {
         // The module's loop waits for the first time: the game is drawn and its timers count.
@@ -102,7 +123,10 @@
       return [current.win, current.name, current.value][i];
     },
     start(layoutJson) {
-      buildWindows(JSON.parse(layoutJson));
+      const layout = JSON.parse(layoutJson);
+      Object.assign(Kind, layout.events);
+      hintDelayMs = layout.hintDelayMs;
+      buildWindows(layout);
       // Drawn: the fonts in and the texts fitted, the photograph decoded, the next frame painted.
       const photo = document.querySelector('[data-window="MainForm"] img:not([data-src])');
       Promise.all([mainWindow && fitTexts(mainWindow), document.fonts.ready, photo ? photo.decode().catch(() => {}) : null])
@@ -345,7 +369,7 @@
   }
 
   // A hint shows after the mouse has rested on its control for the application's hint delay.
-  const hintDelayMs = 500;
+  let hintDelayMs = 0;  // the application's, sent with the layout
   const hintBox = document.createElement('div');
   hintBox.className = 'hint';
   hintBox.hidden = true;
@@ -368,7 +392,29 @@
     });
     element.addEventListener('mouseleave', hide);
     element.addEventListener('mousedown', hide);
+    addTouchHint(element, text);
   }
+
+  // On a touch screen a finger resting on the control (a long press) shows the hint, as the
+  // resting mouse does, above the finger; the next touch anywhere takes it away.
+  function addTouchHint(element, text) {
+    let timer = 0;
+    const cancel = () => clearTimeout(timer);
+    element.addEventListener('pointerdown', (e) => {
+      if (e.pointerType !== 'touch') return;
+      cancel();
+      const [x, y] = [e.clientX, e.clientY];
+      timer = setTimeout(() => {
+        hintBox.textContent = text;
+        hintBox.style.left = `${Math.max(0, x + window.scrollX - 20)}px`;
+        hintBox.style.top = `${Math.max(0, y + window.scrollY - 40)}px`;
+        hintBox.hidden = false;
+      }, hintDelayMs);
+    });
+    for (const end of ['pointerup', 'pointercancel', 'pointerleave']) element.addEventListener(end, cancel);
+    element.addEventListener('contextmenu', (e) => { if (!hintBox.hidden || e.pointerType === 'touch') e.preventDefault(); });
+  }
+  document.addEventListener('pointerdown', (e) => { if (e.pointerType === 'touch' && !hintBox.hidden) hintBox.hidden = true; }, true);
 
   // The shortcuts of the main window's menu entries, shown beside them as on the desktop.
   const shortcuts = { POMOC2: ['F1', 'F1'], Zakocz1: ['Ctrl+Q', 'Control+Q'] };
@@ -715,6 +761,8 @@
   }
 
   function centre(element) {
+    // The application's view places windows on a screen of any size (app.js).
+    if (window.kuflomatView) { window.kuflomatView.centre(element); return; }
     const left = Math.max(0, (window.innerWidth - element.offsetWidth) / 2);
     const top = Math.max(0, (window.innerHeight - element.offsetHeight) / 2);
     element.style.left = `${Math.round(left + window.scrollX)}px`;
@@ -724,12 +772,15 @@
   function makeDraggable(element, handle) {
     handle.addEventListener('pointerdown', (e) => {
       if (e.button !== 0 || e.target.closest('button')) return;
-      const startX = e.clientX - element.offsetLeft;
-      const startY = e.clientY - element.offsetTop;
+      // The pointer moves in the screen's pixels, the window in the design's (drawn smaller on a
+      // small screen).
+      const zoom = element.getBoundingClientRect().width / element.offsetWidth || 1;
+      const startX = e.clientX / zoom - element.offsetLeft;
+      const startY = e.clientY / zoom - element.offsetTop;
       handle.setPointerCapture(e.pointerId);
       const move = (m) => {
-        element.style.left = `${Math.max(-element.offsetWidth + 40, m.clientX - startX)}px`;
-        element.style.top = `${Math.max(0, m.clientY - startY)}px`;
+        element.style.left = `${Math.max(-element.offsetWidth + 40, m.clientX / zoom - startX)}px`;
+        element.style.top = `${Math.max(0, m.clientY / zoom - startY)}px`;
       };
       const up = () => { handle.removeEventListener('pointermove', move); handle.removeEventListener('pointerup', up); };
       handle.addEventListener('pointermove', move);
@@ -753,60 +804,78 @@
   // ---- Texts as wide as designed.
 
   // The free faces are a few per cent wider or narrower than the ones the windows were designed
-  // in, so a text could run under the button beside it. Each label is stretched horizontally to
-  // its designed width, and a check box's text narrowed to fit its box, from the left edge, so the
-  // control keeps its place; the faces have no widths of their own to choose from. A label far
+  // in, so a text could run under the button beside it. The texts the design gives are stretched
+  // horizontally, from the left edge so each control keeps its place: the labels of a window in one
+  // face all by the same factor (the face's own, from their designed against their drawn widths),
+  // so that the letters of one window look alike; a check box's text is narrowed to fit its box.
+  // This happens once, when the window is first shown. Whatever the game writes later (the cash,
+  // the rival's figures), and a label first shown later, is drawn in the face as it is. A label far
   // from its designed width (no width, or a box drawn much wider than its text) keeps its own.
   const fitRange = [0.8, 1.25];
 
-  // Fits each text of a window once, those shown measured in one pass with their faces loaded;
-  // resolves when done. A text hidden meanwhile (its window closed first) is fitted when next shown.
+  // Fits the texts of a window the first time it is shown, measured in one pass with their faces
+  // loaded; resolves when done. A window closed again before its faces came is fitted when next
+  // shown.
   function fitTexts(win) {
+    if (win.fitting) return win.fitting;
     const targets = win.design.controls
       .filter((c) => c.text && ((c.kind === 'label' && !c.wordWrap && c.width > 0) || c.kind === 'checkbox'))
       .map((c) => ({ design: c, element: win.controls.get(c.name) }))
-      .filter(({ element }) => element && !element.fitted && !element.hidden);
-    if (!targets.length) return Promise.resolve();
-    for (const { element } of targets) element.fitted = true;
-    const faces = new Set(targets.map(({ element }) => {
+      .filter(({ element }) => element && !element.hidden);
+    const faceOf = ({ element }) => {
       const style = getComputedStyle(element);
       return `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
-    }));
+    };
+    const faces = new Set(targets.map(faceOf));
     const measure = () => {
-      const drawn = targets.filter(({ element }) => element.getClientRects().length > 0);
-      for (const { element } of targets) element.fitted = drawn.some((t) => t.element === element);
-      stretchTexts(drawn);
+      if (win.element.hidden || !win.element.getClientRects().length) { win.fitting = null; return; }
+      // Widths in the design's pixels, the window perhaps drawn smaller on a small screen.
+      const zoom = win.client.getBoundingClientRect().width / win.client.offsetWidth || 1;
+      stretchTexts(targets.filter(({ element }) => element.getClientRects().length > 0), faceOf, zoom);
     };
     if ([...faces].every((face) => document.fonts.check(face))) {
       measure();
-      return Promise.resolve();
+      win.fitting = Promise.resolve();
+    } else {
+      win.fitting = Promise.all([...faces].map((face) => document.fonts.load(face))).catch(() => {}).then(measure);
     }
-    return Promise.all([...faces].map((face) => document.fonts.load(face))).catch(() => {}).then(measure);
+    return win.fitting;
   }
 
-  function stretchTexts(targets) {
-    // The texts they were designed with, whatever the game shows now; then every width at once.
-    const shown = targets.map(({ design, element }) => {
+  function stretchTexts(targets, faceOf, zoom) {
+    // Only the texts the design gives: one the game has changed already is drawn as it is.
+    const own = targets.filter(({ design, element }) => (element.text || element).textContent === design.text);
+    const natural = own.map(({ element }) => (element.text || element).getBoundingClientRect().width / zoom);
+    const scales = own.map(({ element }, i) => {
+      if (!element.text) return null;
+      const room = (element.getBoundingClientRect().right - element.text.getBoundingClientRect().left) / zoom;
+      return natural[i] > room && room > 0 ? room / natural[i] : 1;
+    });
+    // The labels' factor, one for each face: their designed widths against their drawn ones.
+    const sums = new Map();
+    own.forEach((target, i) => {
+      if (scales[i] !== null || natural[i] <= 0) return;
+      const ratio = target.design.width / natural[i];
+      if (ratio < fitRange[0] || ratio > fitRange[1]) { scales[i] = 1; return; }
+      const face = faceOf(target);
+      const sum = sums.get(face) || [0, 0];
+      sums.set(face, [sum[0] + target.design.width, sum[1] + natural[i]]);
+      scales[i] = face;
+    });
+    own.forEach(({ element }, i) => {
+      let scale = scales[i];
+      if (typeof scale === 'string') { const [designed, drawn] = sums.get(scale); scale = designed / drawn; }
+      if (scale === null || Math.abs(scale - 1) < 0.002) scale = 1;
       const text = element.text || element;
-      const now = text.textContent;
-      if (now !== design.text) text.textContent = design.text;
-      return now;
+      text.stretch = { text: text.textContent, transform: scale === 1 ? '' : `scaleX(${scale.toFixed(4)})` };
+      text.style.transform = text.stretch.transform;
     });
-    const scales = targets.map(({ design, element }) => {
-      if (element.text) {
-        const room = element.getBoundingClientRect().right - element.text.getBoundingClientRect().left;
-        const natural = element.text.getBoundingClientRect().width;
-        return natural > room && room > 0 ? room / natural : 1;
-      }
-      const natural = element.getBoundingClientRect().width;
-      const scale = natural > 0 ? design.width / natural : 1;
-      return Math.abs(natural - design.width) <= 1 || scale < fitRange[0] || scale > fitRange[1] ? 1 : scale;
-    });
-    targets.forEach(({ element }, i) => {
-      const text = element.text || element;
-      if (text.textContent !== shown[i]) text.textContent = shown[i];
-      text.style.transform = scales[i] === 1 ? '' : `scaleX(${scales[i].toFixed(4)})`;
-    });
+  }
+
+  // A text the game writes is drawn in the face as it is; the design's own text, back again, takes
+  // its stretch again.
+  function restretch(text) {
+    if (text.stretch) text.style.transform = text.textContent === text.stretch.text ? text.stretch.transform : '';
   }
 
   // ---- The state the module sends.
@@ -832,7 +901,10 @@
     const busy = (queuedFor.get(key(win.name, name)) || 0) > 0;
     if ('text' in props && !busy) {
       const target = element.text || element;
-      if (element instanceof HTMLInputElement) { if (element.value !== props.text) element.value = props.text; } else if (target.textContent !== props.text) target.textContent = props.text;
+      if (element instanceof HTMLInputElement) { if (element.value !== props.text) element.value = props.text; } else if (target.textContent !== props.text) {
+        target.textContent = props.text;
+        restretch(target);
+      }
       if (element.reading) readCaption(element);
     }
     if ('value' in props) {
@@ -843,7 +915,6 @@
     if ('visible' in props && element.hidden === props.visible) {
       element.hidden = !props.visible;
       if (props.visible && element.dataset.src) { element.src = element.dataset.src; delete element.dataset.src; }
-      if (props.visible && !win.element.hidden) fitTexts(win);
     }
   }
 
@@ -931,9 +1002,10 @@
     box.style.zIndex = ++topZ;
     boxLayer.append(box);
     // Cascade from the centre of the screen, a step down and right for each further box.
+    // A box as big as the screen stays on it whole.
     const step = 22 * (cascade++ % 12);
-    const left = Math.max(0, (window.innerWidth - box.offsetWidth) / 2 + step);
-    const top = Math.max(0, (window.innerHeight - box.offsetHeight) / 2 - 60 + step);
+    const left = Math.max(0, Math.min(window.innerWidth - box.offsetWidth, (window.innerWidth - box.offsetWidth) / 2 + step));
+    const top = Math.max(0, Math.min(window.innerHeight - box.offsetHeight, (window.innerHeight - box.offsetHeight) / 2 - 60 + step));
     box.style.left = `${Math.round(left + window.scrollX)}px`;
     box.style.top = `${Math.round(top + window.scrollY)}px`;
     makeDraggable(box, box.querySelector('.titlebar'));

@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Finishes the built site: writes the offline worker with this build's id and files, then stores a
+brotli and a gzip copy beside every file worth compressing, for any static host (and
+scripts/serve-web.mjs) to send as they are.
+
+    finish_site.py SITE_DIR WORKER_TEMPLATE
+
+The build id is a hash of every file the worker keeps, names and contents: a new build of any of
+them is a new worker, which replaces the whole cache at once.
+"""
+import gzip
+import hashlib
+import json
+import os
+import sys
+
+import brotli
+
+COMPRESSIBLE = {'.html', '.js', '.css', '.wasm', '.json', '.svg', '.webmanifest'}
+# Kept for offline play: the whole site but the worker itself and the stored copies.
+SKIPPED = {'sw.js'}
+
+
+def site_files(site):
+    found = []
+    for folder, _, names in os.walk(site):
+        for name in names:
+            path = os.path.relpath(os.path.join(folder, name), site).replace(os.sep, '/')
+            if path in SKIPPED or path.endswith(('.br', '.gz')) or path.startswith('.'):
+                continue
+            found.append(path)
+    return sorted(found)
+
+
+def write_if_changed(path, data):
+    try:
+        with open(path, 'rb') as old:
+            if old.read() == data:
+                return
+    except FileNotFoundError:
+        pass
+    with open(path + '.tmp', 'wb') as out:
+        out.write(data)
+    os.replace(path + '.tmp', path)
+
+
+def main():
+    site, template = sys.argv[1], sys.argv[2]
+    files = site_files(site)
+    digest = hashlib.sha256()
+    for path in files:
+        with open(os.path.join(site, path), 'rb') as f:
+            data = f.read()
+        digest.update(path.encode() + b'\0' + len(data).to_bytes(8, 'little') + data)
+    build = digest.hexdigest()[:16]
+    with open(template, encoding='utf-8') as f:
+        worker = f.read()
+    # The page itself is kept as './' too: that is the address a visitor opens.
+    kept = ['./'] + files
+    worker = worker.replace("'@BUILD@'", json.dumps(build)).replace("['@FILES@']", json.dumps(kept))
+    write_if_changed(os.path.join(site, 'sw.js'), worker.encode('utf-8'))
+
+    for path in files + ['sw.js']:
+        if os.path.splitext(path)[1] not in COMPRESSIBLE:
+            continue
+        full = os.path.join(site, path)
+        with open(full, 'rb') as f:
+            data = f.read()
+        # Only where it pays; the server sends the file itself otherwise.
+        for suffix, packed in (('.br', brotli.compress(data, quality=11)), ('.gz', gzip.compress(data, 9, mtime=0))):
+            if len(packed) < len(data):
+                write_if_changed(full + suffix, packed)
+            elif os.path.exists(full + suffix):
+                os.remove(full + suffix)
+    print(f'site build {build}: {len(files)} files kept offline')
+
+
+if __name__ == '__main__':
+    main()

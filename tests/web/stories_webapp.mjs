@@ -1,0 +1,288 @@
+// The page as a web application: on a phone, offline, against long pastes and hostile addresses.
+import { cpSync, mkdtempSync, rmSync, writeFileSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { serve } from '../../scripts/serve-web.mjs';
+import {
+  StoryFailure, boxes, controlSel, equal, expect, openGame, paste, reachable, sleep, text, waitFor, waitForDay, windowSel,
+} from './harness.mjs';
+
+// Where an element lies on the screen, and whether the whole of it is on it.
+function rectOf(page, selector) {
+  return page.$eval(selector, (el) => {
+    const r = el.getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height,
+      onScreen: r.left >= -0.5 && r.top >= -0.5 && r.right <= window.innerWidth + 0.5 && r.bottom <= window.innerHeight + 0.5 };
+  });
+}
+
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const turned = { ...phone, width: 844, height: 390, isLandscape: true };
+
+async function openOnPhone(browser, url, viewport, query = '?tempo=0.01') {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  await page.goto(url + query);
+  await page.waitForSelector('[data-window="MainForm"]:not([hidden])', { timeout: 15000 });
+  await page.evaluate(() => document.fonts.ready);
+  return page;
+}
+
+// The main window on the phone's screen: whole, at the top, drawn by the page's zoom and not by
+// the browser zooming out (which would leave the page's texts tiny and the window far down).
+async function checkFitted(page, what) {
+  const main = await rectOf(page, windowSel('MainForm'));
+  expect(main.onScreen, `${what}: the main window is on the screen (${JSON.stringify(main)})`);
+  expect(main.top <= 1, `${what}: the main window at the top, found at y = ${main.top}`);
+  const view = await page.evaluate(() => ({
+    scale: window.visualViewport.scale, width: window.innerWidth, zoom: getComputedStyle(document.getElementById('desktop')).zoom,
+  }));
+  equal(view.scale, 1, `${what}: the browser's own zoom`);
+  equal(view.width, page.viewport().width, `${what}: the page laid out at the screen's width`);
+  expect(Number(view.zoom) < 1, `${what}: the windows drawn smaller (zoom ${view.zoom})`);
+  // It fills the screen's width or its height: no smaller than it must be.
+  const { width, height } = page.viewport();
+  expect(main.width >= width - 2 || main.height >= height - 2, `${what}: the window as big as fits, ${main.width} x ${main.height}`);
+  // The texts are stretched as on a big screen, not by the zoom: none overruns the control beside
+  // it (the line of the days ends before the buttons).
+  const overrun = await page.evaluate(() => {
+    const range = document.createRange();
+    range.selectNodeContents(document.querySelector('[data-window="MainForm"] [data-name="Label17"]'));
+    return range.getBoundingClientRect().right - document.querySelector('[data-window="MainForm"] [data-name="Button5"]').getBoundingClientRect().left;
+  });
+  expect(overrun <= 0.5, `${what}: "Twój sklep istnieje już" runs ${overrun.toFixed(1)} px under the button beside it`);
+  // The design's coordinates still hold inside it.
+  const edit = await page.$eval(controlSel('MainForm', 'Edit7'), (el) => [el.offsetLeft, el.offsetTop, el.offsetWidth, el.offsetHeight]);
+  equal(edit.join(','), `80,${69 + 24 * 7},60,21`, `${what}: Edit7 at its designed place`);
+}
+
+async function tap(page, selector) {
+  const r = await rectOf(page, selector);
+  await page.touchscreen.tap(r.left + r.width / 2, r.top + r.height / 2);
+}
+
+export const stories = {
+  // A phone upright and turned: the windows fit, taps work as clicks, a long press shows a hint.
+  async 'on a phone, upright and turned'({ browser, url }) {
+    const page = await openOnPhone(browser, url, phone);
+    await checkFitted(page, 'upright');
+    // A long press on the picture shows its hint, as the mouse resting on it does.
+    const picture = await rectOf(page, controlSel('MainForm', 'Image1'));
+    await page.touchscreen.touchStart(picture.left + 40, picture.top + 40);
+    await sleep(200);
+    expect(await page.$eval('.hint', (el) => el.hidden), 'no hint before the press is long');
+    await waitFor(page, () => !document.querySelector('.hint').hidden, undefined, 3000);
+    await page.touchscreen.touchEnd();
+    equal(await page.$eval('.hint', (el) => el.textContent), 'No co ?  :-P', 'the hint of a long press');
+    expect((await rectOf(page, '.hint')).onScreen, 'the hint on the screen');
+    // A tap presses a button: the advertising dialog opens, on the screen, and closes by a tap.
+    await tap(page, controlSel('MainForm', 'Button1'));
+    await waitFor(page, () => !document.querySelector('[data-window="ReklamaForm"]').hidden, undefined, 5000);
+    expect(await page.$eval('.hint', (el) => el.hidden), 'the next touch takes the hint away');
+    const dialog = await rectOf(page, windowSel('ReklamaForm'));
+    expect(dialog.left >= 0 && dialog.top >= 0 && dialog.right <= phone.width + 0.5, `the dialog on the screen (${JSON.stringify(dialog)})`);
+    // Dragged by its title bar with a finger, it follows the finger.
+    const bar = await rectOf(page, `${windowSel('ReklamaForm')} .titlebar`);
+    const from = [bar.left + 30, bar.top + 8];
+    await page.touchscreen.touchStart(...from);
+    await page.touchscreen.touchMove(from[0] + 10, from[1] + 20);
+    await page.touchscreen.touchMove(from[0] + 20, from[1] + 40);
+    await page.touchscreen.touchEnd();
+    const moved = await rectOf(page, windowSel('ReklamaForm'));
+    expect(Math.abs(moved.left - dialog.left - 20) <= 2 && Math.abs(moved.top - dialog.top - 40) <= 2,
+      `the dialog follows the finger: moved by ${(moved.left - dialog.left).toFixed(1)}, ${(moved.top - dialog.top).toFixed(1)} for 20, 40`);
+    await tap(page, `${windowSel('ReklamaForm')} .closebox`);
+    await waitFor(page, () => document.querySelector('[data-window="ReklamaForm"]').hidden, undefined, 5000);
+    // Turned: the window fits the height now, still at the top.
+    await page.setViewport(turned);
+    await waitFor(page, () => window.innerWidth === 844, undefined, 5000);
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    await checkFitted(page, 'turned');
+    // A tap in a price field gives it the focus for the screen's keyboard.
+    await tap(page, controlSel('MainForm', 'Edit3'));
+    equal(await page.evaluate(() => document.activeElement.dataset.name), 'Edit3', 'the tapped field has the focus');
+    // Opened on a phone held turned: its texts are fitted in the window drawn smaller.
+    await checkFitted(await openOnPhone(browser, url, turned), 'opened turned');
+    equal(page.errors?.length ?? 0, 0, 'page errors');
+  },
+
+  // Once loaded, the game starts again with no server at all.
+  // Chromium only, as it asks Chromium's own protocol whether the page can be installed.
+  async 'offline start after a first load'({ browser, siteDir }) {
+    // A server of its own, to stop: the other stories go on with theirs.
+    let site = await serve(siteDir);
+    const page = await browser.newPage();
+    await page.goto(`${site.url}?tempo=4`);
+    await page.waitForSelector('[data-window="MainForm"]:not([hidden])', { timeout: 15000 });
+    const build = await page.evaluate(() => navigator.serviceWorker.ready.then(async (registration) => {
+      const names = await caches.keys();
+      return { active: registration.active.state, names };
+    }));
+    expect(build.names.length === 1 && /^kuflomat-[0-9a-f]{16}$/.test(build.names[0]), `one cache named after the build: ${build.names}`);
+    // Installable from Chromium's menu: its manifest read without a fault, nothing missing.
+    const cdp = await page.createCDPSession();
+    const manifest = await cdp.send('Page.getAppManifest');
+    equal(JSON.stringify(manifest.errors), '[]', 'faults in the manifest');
+    equal(JSON.parse(manifest.data).display, 'standalone', 'the manifest\'s display');
+    equal(JSON.stringify((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors), '[]', 'what keeps it from being installed');
+    const port = new URL(site.url).port;
+    await site.close();
+    site = null;
+    await page.reload();
+    await page.waitForSelector('[data-window="MainForm"]:not([hidden])', { timeout: 15000 });
+    equal(await text(page, 'MainForm', 'lDnie'), '1', 'a new game offline');
+    await waitForDay(page, 2, 8000);
+    // The shop's pictures were kept too, though the page had not shown them yet.
+    await page.click(controlSel('MainForm', 'Button5'));
+    await waitFor(page, () => !document.querySelector('[data-window="LokalForm"]').hidden);
+    await waitFor(page, () => [...document.querySelectorAll('[data-window="LokalForm"] img:not([hidden])')]
+      .every((img) => img.complete && img.naturalWidth > 0), undefined, 5000);
+    expect(await page.$eval('#failed', (el) => el.hidden), 'the module runs offline');
+    await page.close();
+    equal(Number(port) > 0, true, 'served on a port');
+  },
+
+  // A new build replaces the old one as a whole, once no page of the old one is open.
+  async 'a new build replaces the kept one'({ browser, siteDir }) {
+    const work = mkdtempSync(join(tmpdir(), 'kuflomat-builds-'));
+    let server = null;
+    try {
+      const v1 = join(work, 'v1');
+      const v2 = join(work, 'v2');
+      cpSync(siteDir, v1, { recursive: true });
+      cpSync(siteDir, v2, { recursive: true });
+      // The second build: another page title, and the worker made for it by the build's own step.
+      const index = readFileSync(join(v2, 'index.html'), 'utf8').replace('<title>Kuflomat</title>', '<title>Kuflomat 2</title>');
+      writeFileSync(join(v2, 'index.html'), index);
+      execFileSync('/usr/bin/python3', [new URL('../../src/web/finish_site.py', import.meta.url).pathname, v2,
+        new URL('../../src/web/page/sw.js', import.meta.url).pathname]);
+      server = await serve(v1);
+      const port = Number(new URL(server.url).port);
+      const cacheNames = (page) => page.evaluate(() => caches.keys());
+      let page = await browser.newPage();
+      await page.goto(server.url);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const [first] = await cacheNames(page);
+      await server.close();
+      server = await serve(v2, port);
+      // The open page keeps its build; so does a reload while it is the old worker's page.
+      await page.reload();
+      await page.waitForSelector('[data-window="MainForm"]:not([hidden])', { timeout: 15000 });
+      equal(await page.title(), 'Kuflomat', 'a reload while the old build is open');
+      // The new worker comes, keeps the new build, and waits.
+      await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+      await waitFor(page, () => navigator.serviceWorker.getRegistration().then((r) => !!r.waiting), undefined, 10000);
+      equal((await cacheNames(page)).length, 2, 'the new build kept beside the old one, which goes on');
+      equal(await page.evaluate(() => fetch('index.html').then((r) => r.text()).then((t) => t.includes('<title>Kuflomat</title>'))), true,
+        'the open page still gets its own build\'s files');
+      await page.close();
+      // No page of the old build open: the next visit is the new build, all of it.
+      for (let attempt = 0; ; ++attempt) {
+        page = await browser.newPage();
+        await page.goto(server.url);
+        await page.waitForSelector('[data-window="MainForm"]:not([hidden])', { timeout: 15000 });
+        if ((await page.title()) === 'Kuflomat 2' || attempt === 10) break;
+        await page.close();
+        await sleep(300);
+      }
+      equal(await page.title(), 'Kuflomat 2', 'the new build after the old pages closed');
+      await waitFor(page, () => caches.keys().then((names) => names.length === 1), undefined, 10000);
+      const [second] = await cacheNames(page);
+      expect(second !== first, `a cache of its own for the new build (${first} then ${second})`);
+    } finally {
+      if (server) await server.close();
+      rmSync(work, { recursive: true, force: true });
+    }
+  },
+
+  // A 100 000-letter price, with and without spaces: its box stays on the screen, OK with it.
+  async 'a long paste keeps its box on the screen'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=0.01');
+    const word = 'x'.repeat(100000);
+    const words = Array.from({ length: 20000 }, () => 'xxxx').join(' ');
+    for (const [what, pasted, viewport] of [['one word', word, null], ['words', words, null],
+      ['one word on a phone', word, phone], ['words on a phone', words, phone]]) {
+      if (viewport) await page.setViewport(viewport);
+      const before = (await boxes(page)).length;
+      await paste(page, 'MainForm', 'Edit1', pasted);
+      await waitFor(page, (n) => document.querySelectorAll('[data-box]').length > n, before, 10000);
+      const id = (await boxes(page)).at(-1).id;
+      const box = await rectOf(page, `[data-box="${id}"]`);
+      expect(box.onScreen, `${what}: the box on the screen (${Math.round(box.width)} x ${Math.round(box.height)} at ${Math.round(box.left)},${Math.round(box.top)})`);
+      const ok = await rectOf(page, `[data-box="${id}"] [data-name="OK"]`);
+      expect(ok.onScreen && ok.height > 10, `${what}: OK on the screen`);
+      expect(await reachable(page, `[data-box="${id}"] [data-name="OK"]`), `${what}: OK takes a click`);
+      // The text is all there, scrolling inside the box.
+      const inside = await page.$eval(`[data-box="${id}"] .boxbody`, (el) => [el.scrollHeight > el.clientHeight, el.scrollWidth <= el.clientWidth + 1]);
+      expect(inside[0], `${what}: the text scrolls inside the box`);
+      expect(inside[1], `${what}: no line wider than the box`);
+      equal((await boxes(page)).at(-1).text.length, pasted.length + "'' is not a valid floating point value.".length, `${what}: the whole text`);
+      await page.mouse.click(ok.left + ok.width / 2, ok.top + ok.height / 2);
+      await waitFor(page, (n) => !document.querySelector(`[data-box="${n}"]`), id, 5000);
+    }
+    // Half a surrogate pair is no letter: the box shows the replacement character, as the desktop.
+    await page.setViewport({ width: 1280, height: 900 });
+    await paste(page, 'MainForm', 'Edit1', '1\uD800');
+    await waitFor(page, () => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent.startsWith("'1")), undefined, 5000);
+    equal((await boxes(page)).at(-1).text, "'1\uFFFD' is not a valid floating point value.", 'a lone surrogate');
+    equal(page.errors.length, 0, `page errors ${page.errors}`);
+  },
+
+  // Addresses anyone may type: a tempo that is no plain number is ignored, a plain one is held
+  // between 0.01 and 1000; the game keeps its pace and the page stays idle.
+  async 'hostile tempos'({ browser, url }) {
+    const cases = [['1e-9', 1], ['1e308', 1], ['abc', 1], ['-5', 1], ['0x10', 1], ['Infinity', 1], ['', 1],
+      ['0.000001', 0.01], ['99999999', 1000], ['2.5', 2.5]];
+    const pages = [];
+    for (const [value, wanted] of cases) {
+      const page = await openGame(browser, url, `?tempo=${encodeURIComponent(value)}`);
+      equal(await page.evaluate(() => window.kuflomatPage.tempo), wanted, `?tempo=${value}`);
+      if (wanted === 1) pages.push([value, page]); else await page.close();
+    }
+    // At the plain pace: a day every 4 s of the page's time, not faster, and the days come.
+    const pace = (page) => page.evaluate(() => [Number(document.querySelector('[data-window="MainForm"] [data-name="lDnie"]').textContent),
+      performance.now()]);
+    for (const [value, page] of pages) {
+      const [day, ms] = await pace(page);
+      expect(day <= 1 + Math.floor(ms / 4000), `?tempo=${value}: day ${day} after ${ms.toFixed(0)} ms`);
+    }
+    for (const [value, page] of pages) {
+      await waitForDay(page, 2, 8000).catch(() => { throw new StoryFailure(`?tempo=${value}: no day 2 in 8 s`); });
+      const [day, ms] = await pace(page);
+      expect(day <= 1 + Math.floor(ms / 4000), `?tempo=${value}: day ${day} after ${ms.toFixed(0)} ms`);
+    }
+    // Idle between its timers: the module's loop wakes a few times a second (the rival's second,
+    // the day), not over and over as it would for an interval past what a browser's timer takes.
+    await Promise.all(pages.map(async ([value, page]) => {
+      const wakes = await page.evaluate(() => new Promise((done) => {
+        const p = window.kuflomatPage;
+        const wait = p.wait;
+        let count = 0;
+        p.wait = (ms) => { ++count; return wait(ms); };
+        setTimeout(() => { p.wait = wait; done(count); }, 2000);
+      }));
+      expect(wakes <= 10, `?tempo=${value}: the module woke ${wakes} times in 2 s`);
+    }));
+  },
+
+  // The design's texts are stretched once, when their window is first shown; what the game writes
+  // later is drawn in the face as it is.
+  async 'texts the game writes are not stretched'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=2');
+    const stretchOf = (name) => page.$eval(controlSel('MainForm', name), (el) => el.style.transform);
+    const designed = await stretchOf('lKasa');
+    expect(designed !== '', 'the cash label\'s design text "1000 " is stretched');
+    await waitForDay(page, 2);
+    expect((await text(page, 'MainForm', 'lKasa')) !== '1000 ', 'the cash changed');
+    equal(await stretchOf('lKasa'), '', 'the money text in the face as it is');
+    // The other labels of the cash label's face (bold) keep the one stretch they shared with it.
+    equal(await stretchOf('Label3'), designed, 'the stretch of "_Asortyment_"');
+  },
+};
+
+export const browsers = {
+  // Chromium only: puppeteer emulates a phone (a touch screen, a mobile viewport) through Chromium's
+  // own protocol; Firefox has no such emulation over WebDriver BiDi.
+  'on a phone, upright and turned': ['chromium'],
+};
