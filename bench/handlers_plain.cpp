@@ -12,21 +12,31 @@
 
 namespace {
 
+constexpr int kCalls = 20000;
+
+// Nanoseconds per call, the calls made from a frame that owns nothing, as the page's tick makes
+// them: in WebAssembly, where exceptions are the module's script's, each call that may raise from
+// a frame with objects to destroy would go out through that script and back.
+template <class Body>
+[[gnu::noinline]] double timeCalls(Body& body, kuflomat::Game& game, SilentHost& host)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    for (int i = 0; i < kCalls; ++i)
+        body(game, host, i);
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kCalls;
+}
+
 template <class Body>
 void measure(const char* name, Body&& body)
 {
-    using Clock = std::chrono::steady_clock;
     double best = 1e30;
     for (int round = 0; round < 7; ++round) {
         SilentHost host;
         kuflomat::SeededDraw dice;
         kuflomat::Game game{host, dice};
         game.setDecimalSeparator(",");
-        constexpr int calls = 20000;
-        const auto start = Clock::now();
-        for (int i = 0; i < calls; ++i)
-            body(game, host, i);
-        const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count() / calls;
+        const double ns = timeCalls(body, game, host);
         if (ns < best)
             best = ns;
     }

@@ -94,4 +94,4 @@ bash scripts/web.sh >/dev/null 2>&1
 timeout 600 node bench/web.mjs build-web/site build-web/site-empty
 echo "the core's handlers, ns per call (best of 7 rounds of 20 000), native against WebAssembly under node:"
 join <(./build-bench/bench_handlers_plain | sort) <(node build-web/bench-handlers.js | sort) |
-  awk '{ printf "  %-14s %9.1f %9.1f   %.1f x   (target <= 3 x)\n", $1, $2, $3, $3 / $2 }'
+  awk '{ printf "  %-14s %9.1f %9.1f   %.1f x   (target <= 2 x)\n", $1, $2, $3, $3 / $2 }'

@@ -3,6 +3,7 @@
 
 #include "counter.h"
 #include "errors.h"
+#include "label_text.h"
 #include "messages.h"
 #include "money.h"
 
@@ -34,7 +35,8 @@ void Game::Timer1Timer()
         // 3.
         main.day = nextCount(main.day);
         char dayText[16];
-        main.lDnie.assign(dayText, std::to_chars(dayText, dayText + sizeof dayText, main.day).ptr);
+        const char* dayEnd = std::to_chars(dayText, dayText + sizeof dayText, main.day).ptr;
+        writeLabel(main.lDnie, {dayText, static_cast<std::size_t>(dayEnd - dayText)});
         // 4.
         if (main.security == 1)
             main.cash.step(-kSecurityFee);

@@ -54,8 +54,6 @@ void Game::setDecimalSeparator(const std::string& separator)
     main.prices.reconvert(decimalSeparator_);
 }
 
-void Game::ShowCash() { writeMoneyText(main.lKasa, main.cash, decimalSeparator_); }
-
 int Game::Roll(int n) { return kuflomat::Roll(n, host_, dice_); }
 
 void Game::Zakocz1Click()

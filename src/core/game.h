@@ -131,6 +131,9 @@ private:
     return false;
 }
 
+// The cash label, the last step of most handlers; in line for the same reason.
+inline void Game::ShowCash() { writeMoneyText(main.lKasa, main.cash, decimalSeparator_); }
+
 inline bool Game::everyPriceBelow(double threshold) const
 {
     for (int field = 1; field <= kBeerCount; ++field) {

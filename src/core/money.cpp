@@ -29,7 +29,7 @@ constexpr auto kPowersOfFive = [] {
 // round(value x 10^s) for s = 18 - E, and value x 10^s = m x 5^s x 2^(e + s) with e + s < 0, an
 // exact 128-bit integer shifted right: its rounding is decided by the bits shifted out. Returns
 // false where the value is beyond this range.
-bool eighteenSmallDigits(std::uint32_t m, int twos, int binaryExponent, char (&digits)[18], int& exponent)
+bool eighteenSmallDigits(std::uint32_t m, int twos, int binaryExponent, char (&digits)[18], int& exponent) noexcept
 {
     constexpr std::uint64_t kLow = 100'000'000'000'000'000;   // 10^17
     constexpr std::uint64_t kHigh = 1'000'000'000'000'000'000;  // 10^18
@@ -65,8 +65,9 @@ bool eighteenSmallDigits(std::uint32_t m, int twos, int binaryExponent, char (&d
 #endif
 
 // The first 18 significant digits of a positive finite float's exact value, rounded to nearest
-// (ties to even); returns the decimal exponent E of 0.d1d2... x 10^E.
-int eighteenDigits(float magnitude, char (&digits)[18])
+// (ties to even); returns the decimal exponent E of 0.d1d2... x 10^E. `digits` holds 18 zeros on
+// entry.
+int eighteenDigits(float magnitude, char (&digits)[18]) noexcept
 {
     // Most money, from 64 zloty up, is m x 2^e with -17 <= e <= 40: m x 5^-e or m x 2^e is then
     // an exact integer below 2^64, and its digits are the value's.
@@ -83,6 +84,11 @@ int eighteenDigits(float magnitude, char (&digits)[18])
             for (int i = twos; i < 0; ++i)
                 exact *= 5;
             tens = twos;
+        }
+        constexpr std::uint64_t kEighteenDigits = 1'000'000'000'000'000'000;  // 10^18
+        if (exact < kEighteenDigits) {  // nothing to round off: its digits, then zeros
+            const int count = static_cast<int>(std::to_chars(digits, digits + 18, exact).ptr - digits);
+            return count + tens;
         }
         char text[20];
         int count = static_cast<int>(std::to_chars(text, text + sizeof text, exact).ptr - text);
@@ -102,7 +108,6 @@ int eighteenDigits(float magnitude, char (&digits)[18])
             }
         }
         std::copy_n(text, count, digits);
-        std::fill(digits + count, digits + 18, '0');
         return exponent;
     }
 
@@ -134,7 +139,7 @@ int eighteenDigits(float magnitude, char (&digits)[18])
 }
 
 // Writes the text of 0.d1d2...d(count) x 10^exponent from `out` on; returns its end.
-char* layOut(char* out, bool negative, const char* digits, int count, int exponent, std::string_view separator)
+char* layOut(char* out, bool negative, const char* digits, int count, int exponent, std::string_view separator) noexcept
 {
     const auto put = [&out](const char* from, std::size_t n) { out = std::copy_n(from, n, out); };
     const auto zeros = [&out](int n) { out = std::fill_n(out, n, '0'); };
@@ -166,27 +171,11 @@ char* layOut(char* out, bool negative, const char* digits, int count, int expone
     return out;
 }
 
-}  // namespace
-
-void writeMoneyText(std::string& label, float value, std::string_view separator)
+// The text of 0.d1d2... (18 digits) x 10^exponent rounded to 15 significant digits, from `out` on;
+// returns its end.
+char* roundedText(char* out, bool negative, char (&digits)[18], int exponent, std::string_view separator) noexcept
 {
-    if (std::isnan(value)) {
-        label = "NAN";
-        return;
-    }
-    if (std::isinf(value)) {
-        label = value < 0 ? "-INF" : "INF";
-        return;
-    }
-    if (value == 0) {
-        label = "0";
-        return;
-    }
-
-    char digits[18] = {};
-    int exponent = eighteenDigits(std::fabs(value), digits);  // magnitude = 0.d1d2... x 10^exponent
-
-    // Then to 15: round half up on the 16th digit, carrying.
+    // Round half up on the 16th digit, carrying.
     int count = 15;
     if (digits[15] >= '5') {
         int i = 14;
@@ -201,17 +190,30 @@ void writeMoneyText(std::string& label, float value, std::string_view separator)
     }
     while (count > 1 && digits[count - 1] == '0')
         --count;
+    return layOut(out, negative, digits, count, exponent, separator);
+}
 
-    // At most a sign, 15 digits, three zeros, "0", the separator and "E-45": laid out in a buffer
-    // and written at once, or for an unusually long separator in the label itself.
-    const std::size_t longest = 24 + separator.size();
-    char local[32];
-    if (longest <= sizeof local) {
-        label.assign(local, static_cast<std::size_t>(layOut(local, value < 0, digits, count, exponent, separator) - local));
-    } else {
-        label.resize(longest);
-        label.resize(static_cast<std::size_t>(layOut(label.data(), value < 0, digits, count, exponent, separator) - label.data()));
-    }
+}  // namespace
+
+std::size_t composeMoneyText(char* out, float value, std::string_view separator) noexcept
+{
+    const auto put = [out](std::string_view text) { return static_cast<std::size_t>(std::copy(text.begin(), text.end(), out) - out); };
+    if (std::isnan(value))
+        return put("NAN");
+    if (std::isinf(value))
+        return put(value < 0 ? "-INF" : "INF");
+    if (value == 0)
+        return put("0");
+    char digits[18];
+    std::fill_n(digits, 18, '0');  // what the digits of an integer leave is zeros
+    const int exponent = eighteenDigits(std::fabs(value), digits);  // magnitude = 0.d1d2... x 10^exponent
+    return static_cast<std::size_t>(roundedText(out, value < 0, digits, exponent, separator) - out);
+}
+
+void writeLongMoneyText(std::string& label, float value, std::string_view separator)
+{
+    label.resize(kMoneyTextLongest + separator.size());
+    label.resize(composeMoneyText(label.data(), value, separator));
 }
 
 std::string moneyText(float value, std::string_view separator)

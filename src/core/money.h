@@ -2,8 +2,10 @@
 #pragma once
 
 #include "extended.h"
+#include "label_text.h"
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -54,7 +56,26 @@ private:
 // NaN read "INF", "-INF" and "NAN".
 std::string moneyText(float value, std::string_view separator);
 
+// At most a sign, 15 digits, three zeros, "0" and "E-45" besides the separator.
+inline constexpr std::size_t kMoneyTextLongest = 24;
+
+// The same text written from `out` on, which has room for kMoneyTextLongest bytes and the
+// separator; returns its length.
+std::size_t composeMoneyText(char* out, float value, std::string_view separator) noexcept;
+
 // The same text written into `label`, reusing its storage.
-void writeMoneyText(std::string& label, float value, std::string_view separator);
+void writeLongMoneyText(std::string& label, float value, std::string_view separator);
+inline void writeMoneyText(std::string& label, float value, std::string_view separator)
+{
+    // Laid out on the stack and written at once, or for an unusually long separator in the label
+    // itself.
+    constexpr std::size_t kRoom = 32;
+    if (separator.size() <= kRoom - kMoneyTextLongest) [[likely]] {
+        char text[kRoom];
+        writeLabel(label, std::string_view(text, composeMoneyText(text, value, separator)));
+    } else {
+        writeLongMoneyText(label, value, separator);
+    }
+}
 
 }  // namespace kuflomat

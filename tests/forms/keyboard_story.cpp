@@ -213,7 +213,9 @@ void KeyboardStory::aWholeGameByKeys()
     // Some rolls are quiet: the life event comes again until one brings its box.
     const auto lifeEventWithBox = [&] {
         const qsizetype before = boxes.read.size();
+        // Every roll of one clock second is the same: each try takes the next second's event.
         for (int i = 0; i < 30 && boxes.read.size() == before; ++i) {
+            ++windows.host.clockShift;
             game.Timer2Timer();
         }
         return boxes.read.size() > before;

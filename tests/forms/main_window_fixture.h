@@ -32,7 +32,11 @@ class RecordingHost : public WindowHost {
 public:
     void requestEnd() override { ++endRequests; }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    // The real clock, moved on by `clockShift` seconds: a test that needs another roll at once
+    // moves the clock rather than waiting a second for it.
+    std::int64_t clockSeconds() override { return WindowHost::clockSeconds() + clockShift; }
 
+    std::int64_t clockShift = 0;
     int endRequests = 0;
     std::vector<std::string> openedUrls;
 };
