@@ -137,7 +137,9 @@ void TMainForm::createShortcuts()
     // help as "Pomoc" does, Ctrl+Q ends the game as "Zakończ" does.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             [] { HelpForm->showModal(); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, [this] { game.Zakocz1Click(); });
+    // Ctrl+Q from any of the game's windows, a message box included.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, nullptr, nullptr, Qt::ApplicationShortcut),
+            &QShortcut::activated, this, [this] { game.Zakocz1Click(); });
 }
 
 void TMainForm::refresh()

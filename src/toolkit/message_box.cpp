@@ -1,13 +1,18 @@
 #include "message_box.h"
 
+#include "application.h"
 #include "classic_box.h"
 #include "classic_style.h"
 
 #include <QEventLoop>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QShortcutEvent>
+#include <QWidget>
+#include <QWindow>
 
 #include <utility>
 #include <vector>
@@ -29,6 +34,8 @@ QMessageBox::Icon qtIcon(BoxIcon icon) {
 }
 
 int openBoxes = 0;
+// The box that filled the limit; it alone takes input while it is open.
+QPointer<QMessageBox> boxAtTheLimit;
 
 struct Resumption {
     QPointer<QObject> context;
@@ -64,7 +71,39 @@ void resumeBelowBoxLimit(QObject* context, std::function<void()> resume) {
     waitingForRoom.push_back({context, std::move(resume)});
 }
 
+namespace {
+
+// The window an event's receiver belongs to, as a widget: a widget's own window, or the widget
+// behind a native window.
+const QWidget* windowOf(const QObject* receiver) {
+    if (receiver->isWidgetType())
+        return static_cast<const QWidget*>(receiver)->window();
+    if (receiver->isWindowType())
+        return QWidget::find(static_cast<const QWindow*>(receiver)->winId());
+    return nullptr;
+}
+
+}  // namespace
+
+bool heldAtTheBoxLimit(const QObject* receiver, const QEvent* event) {
+    if (openBoxes < kMaxOpenBoxes)
+        return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Shortcut)  // the quit key ends the game from any window
+        return static_cast<const QShortcutEvent*>(event)->key() != QKeySequence(QKeySequence::Quit);
+    if (type != QEvent::Close && type != QEvent::ToolTip && type != QEvent::WhatsThis && !event->isInputEvent())
+        return false;
+    // Qt's own modality would keep the main window's close from the window manager and the quit
+    // key away as well, so the box at the limit is not modal: this keeps everything else.
+    const QWidget* window = windowOf(receiver);
+    if (!window || window == boxAtTheLimit)
+        return false;
+    return !(type == QEvent::Close && window->testAttribute(Qt::WA_QuitOnClose));
+}
+
 void showMessageBox(const QString& text, const QString& caption, BoxIcon icon) {
+    if (endRequested())
+        return;
     const CountedBox counted;
     // Before the box asks the style for its icon: else the first box would look it up in the
     // desktop's icon theme, only to have it replaced by the bundled one.
@@ -74,8 +113,10 @@ void showMessageBox(const QString& text, const QString& caption, BoxIcon icon) {
     dressClassicBox(box);
     box->setTextFormat(Qt::PlainText);
     // A fresh QMessageBox is application-modal even when shown with show(); the game's boxes are
-    // not, except the one at the limit, which keeps the player's input to itself.
-    box->setWindowModality(boxLimitReached() ? Qt::ApplicationModal : Qt::NonModal);
+    // not. The one at the limit keeps the player's input to itself (heldAtTheBoxLimit).
+    box->setWindowModality(Qt::NonModal);
+    if (boxLimitReached())
+        boxAtTheLimit = box.data();
     // An open box must not keep the program alive after the main window has closed.
     box->setAttribute(Qt::WA_QuitOnClose, false);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
