@@ -9,6 +9,7 @@
 #include <functional>
 
 class QEvent;
+class QMessageBox;
 class QObject;
 
 namespace toolkit {
@@ -20,6 +21,10 @@ enum class BoxIcon { Information, Warning, Stop };
 // The box that reaches kMaxOpenBoxes alone takes input, as long as it is open. Once the end has
 // been requested, no box opens and this returns at once.
 void showMessageBox(const QString& text, const QString& caption, BoxIcon icon);
+
+// The whole text a box was given. A box shows a text too long for the screen cut, and a run of
+// letters longer than any word broken where its lines end.
+QString wholeText(const QMessageBox* box);
 
 // Whether kMaxOpenBoxes boxes are waiting: no further handler may start.
 bool boxLimitReached();
