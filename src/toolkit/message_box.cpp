@@ -122,6 +122,9 @@ constexpr int kLongestWord = 40;
 // of the screen around the box; every figure generous.
 constexpr int kRoomBeside = 120;
 constexpr int kRoomAbove = 160;
+// A box reads as a message, not a document: a text of more lines than this is cut, even where the
+// screen would hold more (and each of a thousand boxes lays out only what it shows).
+constexpr int kMostLines = 30;
 const QChar kBreak(0x200B);  // zero width space: a place to break a line that shows nothing
 const QChar kEllipsis(0x2026);
 
@@ -132,7 +135,8 @@ QString fittedText(const QString& text, const QFont& font, const QRect& room) {
     const QFontMetrics metrics(font);
     // The box wraps a long text at Qt's usual width, half the screen and at most 500 pixels.
     const int lineWidth = std::max(std::min(room.width() / 2, 500) - kRoomBeside, 10 * metrics.averageCharWidth());
-    const int mostLines = std::max((room.height() - kRoomAbove) / std::max(metrics.lineSpacing(), 1), 1);
+    const int mostLines =
+        std::clamp((room.height() - kRoomAbove) / std::max(metrics.lineSpacing(), 1), 1, kMostLines);
     // No more letters than the area could hold if every one were half the average width: what the
     // layout below sees is bounded however long the text.
     const qsizetype mostLetters =
@@ -159,22 +163,31 @@ QString fittedText(const QString& text, const QFont& font, const QRect& room) {
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
-    int lines = 0;
+    // A fitted text is given its lines ready made, so that the box lays out plain lines rather
+    // than wrapping the text again and again as it sizes itself.
+    QString lines;
+    int count = 0;
     qsizetype end = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(lineWidth);
-        if (++lines > mostLines) {
+        if (++count > mostLines) {
             changed = true;
             break;
         }
+        if (count > 1 && !lines.endsWith(QLatin1Char('\n')))
+            lines += QLatin1Char('\n');
+        lines += QStringView(shown).mid(line.textStart(), line.textLength()).trimmed();
         end = line.textStart() + line.textLength();
     }
     layout.endLayout();
+    if (!changed)
+        return text;
+    lines.remove(kBreak);
     if (end < shown.size() || text.size() > mostLetters) {
-        shown.truncate(std::max<qsizetype>(end - 1, 0));
-        shown += kEllipsis;
+        lines.chop(1);
+        lines += kEllipsis;
     }
-    return changed ? shown : text;
+    return lines;
 }
 
 // A box's picture (its backing store) is most of what it costs: a thousand boxes of long texts
