@@ -12,7 +12,6 @@
 #include "game.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -77,10 +76,8 @@ public:
 
     void request()
     {
-        if (!requested) {
+        if (!requested)
             sinceRequest.start();
-            std::fprintf(stderr, "request at %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
-        }
         requested = true;
     }
 
@@ -129,8 +126,6 @@ int main(int argc, char** argv)
     typist.start(0);
 
     const int exitCode = runGame(app);
-    std::fprintf(stderr, "returned at %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
-    std::atexit([] { std::fprintf(stderr, "exit at %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch())); });
     std::printf("ended %lld ms after the request: boxes shown after it %d\n",
                 static_cast<long long>(watch.sinceRequest.elapsed()), watch.boxesAfterTheEnd);
     return watch.boxesAfterTheEnd > 0 ? 3 : exitCode;
