@@ -4,7 +4,8 @@
 # must end the game with status 0 within a second of the request, and no box may open after it.
 # Run under xvfb-run -a.
 #   end_at_the_limit_test.sh DRIVER [SECONDS]
-# DRIVER is game_at_the_limit; SECONDS the most an end may take (1 unless given).
+# DRIVER is game_at_the_limit; SECONDS the most an end may take (1 unless given). CASES names the
+# endings to try (close-box, ctrl-q; both unless set), BOXES how many boxes to open (the limit).
 set -euo pipefail
 driver=$(realpath "$1")
 most_ms=$(awk -v s="${2:-1}" 'BEGIN { printf "%d", s * 1000 }')
@@ -46,7 +47,7 @@ end() {
   [ -n "${ASAN_OPTIONS:-}" ] && environment+=(ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0")
   local began
   began=$(date +%s)
-  "${environment[@]}" "$driver" >"$log" 2>&1 &
+  "${environment[@]}" "$driver" ${BOXES:-} >"$log" 2>&1 &
   local game=$!
   pids+=($game)
   for _ in $(seq 1800); do grep -q '^ready ' "$log" && break; kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
