@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QThread>
 #include <QUrl>
 
 #include <exception>
@@ -67,7 +68,9 @@ bool stoppedByTheEnd(const QEvent* event) {
 }  // namespace
 
 bool Application::notify(QObject* receiver, QEvent* event) {
-    if ((ending && stoppedByTheEnd(event)) || heldAtTheBoxLimit(receiver, event))
+    // Only the game's own thread stops: Qt's helper threads (the session bus's) finish their work.
+    if ((ending && stoppedByTheEnd(event) && QThread::currentThread() == thread()) ||
+        heldAtTheBoxLimit(receiver, event))
         return false;
     QString message;
     try {
