@@ -190,6 +190,16 @@ QString fittedText(const QString& text, const QFont& font, const QRect& room) {
     return lines;
 }
 
+// Gives the box its text, fitted to the screen. Not part of showMessageBox, whose frame waits on the
+// stack as long as the box is open, a thousand times over at the limit.
+[[gnu::noinline]] void giveText(QMessageBox* box, const QString& text) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QString shown = screen ? fittedText(text, box->font(), screen->availableGeometry()) : text;
+    box->setText(shown);
+    if (shown.size() != text.size() || shown != text)
+        box->setProperty(kWholeText, text);
+}
+
 // A box's picture (its backing store) is most of what it costs: a thousand boxes of long texts
 // would hold gigabytes. A box that a newer one covers gives its picture up and draws nothing
 // while covered; it draws itself anew once the window system shows it again, the player turns
@@ -238,7 +248,7 @@ struct ShownBox {
 };
 std::vector<ShownBox> shownBoxes;
 
-void coverTheBoxBefore(QMessageBox* box) {
+[[gnu::noinline]] void coverTheBoxBefore(QMessageBox* box) {
     while (!shownBoxes.empty() && !(shownBoxes.back().box && shownBoxes.back().box->isVisible()))
         shownBoxes.pop_back();
     if (!shownBoxes.empty())
@@ -247,7 +257,7 @@ void coverTheBoxBefore(QMessageBox* box) {
 }
 
 // The box now on top draws itself again.
-void uncoverTheBoxBefore(QMessageBox* box) {
+[[gnu::noinline]] void uncoverTheBoxBefore(QMessageBox* box) {
     while (!shownBoxes.empty() && (!shownBoxes.back().box || shownBoxes.back().box == box ||
                                    !shownBoxes.back().box->isVisible()))
         shownBoxes.pop_back();
@@ -269,11 +279,7 @@ void showMessageBox(const QString& text, const QString& caption, BoxIcon icon) {
     dressClassicBox(box);
     box->setTextFormat(Qt::PlainText);
     // Never wider or taller than the screen, whatever the text: OK stays in reach.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QString shown = screen ? fittedText(text, box->font(), screen->availableGeometry()) : text;
-    box->setText(shown);
-    if (shown.size() != text.size() || shown != text)
-        box->setProperty(kWholeText, text);
+    giveText(box, text);
     // A fresh QMessageBox is application-modal even when shown with show(); the game's boxes are
     // not. The one at the limit keeps the player's input to itself (heldAtTheBoxLimit).
     box->setWindowModality(Qt::NonModal);
