@@ -22,7 +22,15 @@
 
 namespace {
 
+// The sanitizers hold freed memory back and make every box several times dearer: there the
+// boxes are fewer and their memory is not measured, what counts is that nothing goes wrong.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kBoxes = 200;
+constexpr bool kMeasured = false;
+#else
 constexpr int kBoxes = toolkit::kMaxOpenBoxes - 1;
+constexpr bool kMeasured = true;
+#endif
 constexpr long kMostKb = 200 * 1024;
 
 // The resident memory of this process in kB, as the kernel counts it.
@@ -137,7 +145,8 @@ void BoxMemoryTest::boxesOfALongTextStayOnScreenAndWithinMemory()
           kBoxes, static_cast<long long>(text.size()), static_cast<long long>(filling.elapsed()), atTheLimit,
           before, largest.width(), largest.height());
 
-    QVERIFY2(atTheLimit < kMostKb, qPrintable(QString::number(atTheLimit)));
+    if (kMeasured)
+        QVERIFY2(atTheLimit < kMostKb, qPrintable(QString::number(atTheLimit)));
     QVERIFY(largest.width() <= screen.width());
     QVERIFY(largest.height() <= screen.height());
     QVERIFY(okInside);
