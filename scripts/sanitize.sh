@@ -16,5 +16,13 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detec
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Known leaks inside Qt only, each explained in the file.
 export LSAN_OPTIONS=suppressions=$PWD/scripts/sanitize-leaks.supp:print_suppressions=0
-# The package test builds its own copy of the game with Debian's flags: nothing to add here.
-ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -E '^package\.'
+# No session bus, whatever runs on the machine: the accessibility bridge of every Qt test would
+# otherwise connect to the desktop's bus, and what libdbus still holds in Qt's D-Bus thread when a
+# test ends is reported as a leak now and then. Any address stops libdbus from looking for a bus
+# ($XDG_RUNTIME_DIR/bus) or starting one; this one names no transport, so every connection fails
+# at once. The session bus test starts buses of its own and gives the game their addresses.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+# The package test builds its own copy of the game with Debian's flags: nothing to add here. The
+# end at the limit of boxes spends its minutes in the window manager framing a thousand windows;
+# the plain build's run of it is the one that counts.
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -E '^package\.|^stress\.end_at_the_limit\.'

@@ -88,9 +88,14 @@ void TMainForm::createMenu()
             action->setObjectName(forms::text(entry.name));
             if (const layout::Binding* binding = layout::bindingOf(design.name, entry.name, layout::Event::Click))
                 connect(action, &QAction::triggered, this, [this, binding] { bound.perform(*binding); });
-            for (const auto& [name, key] : keys)
-                if (name == entry.name)
-                    action->setShortcut(key);
+            for (const auto& [name, key] : keys) {
+                if (name != entry.name)
+                    continue;
+                action->setShortcut(key);
+                // Ctrl+Q ends the game from any of its windows, a message box included.
+                if (key == QKeySequence(QKeySequence::Quit))
+                    action->setShortcutContext(Qt::ApplicationShortcut);
+            }
         }
     }
 }

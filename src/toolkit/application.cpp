@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QThread>
 #include <QUrl>
 
 #include <exception>
@@ -15,13 +16,62 @@
 
 namespace toolkit {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+// Before Qt connects to the display. On X11 every window's picture would otherwise live in a
+// shared memory segment of its own, and releasing one waits for the X server's answer: with a
+// thousand boxes open, the end of the game spent seconds on those waits alone. The game's windows
+// are small, so their pictures go to the server in the ordinary way.
+int& beforeTheDisplay(int& argc) {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    return argc;
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(beforeTheDisplay(argc), argv) {}
 
 void Application::setExceptionReport(ExceptionReport report) {
     exceptionReport_ = std::move(report);
 }
 
+namespace {
+
+bool ending = false;
+
+// What no longer reaches anything once the end has been requested: whatever would start a handler
+// or draw. The boxes still open are then closed and deleted as their handlers unwind, without a
+// window being painted, activated or handled in between.
+bool stoppedByTheEnd(const QEvent* event) {
+    if (event->isInputEvent())
+        return true;
+    switch (event->type()) {
+    case QEvent::Timer:
+    case QEvent::MetaCall:
+    case QEvent::Shortcut:
+    case QEvent::Close:
+    case QEvent::Expose:
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::Paint:
+    case QEvent::ToolTip:
+    case QEvent::WindowActivate:
+    case QEvent::ActivationChange:
+    case QEvent::FocusIn:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 bool Application::notify(QObject* receiver, QEvent* event) {
+    // Only the game's own thread stops: Qt's helper threads (the session bus's) finish their work.
+    if ((ending && stoppedByTheEnd(event) && QThread::currentThread() == thread()) ||
+        heldAtTheBoxLimit(receiver, event))
+        return false;
     QString message;
     try {
         return QApplication::notify(receiver, event);
@@ -47,9 +97,14 @@ void showExceptionReport(const QString& text) {
 }
 
 void requestEnd() {
+    ending = true;
     // Not quit(): that first closes every window. exit() makes every running event loop return
     // and the later ones return at once; the application then ends with code 0.
     QCoreApplication::exit(0);
+}
+
+bool endRequested() {
+    return ending;
 }
 
 void beep() {

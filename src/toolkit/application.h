@@ -33,8 +33,13 @@ private:
 void showExceptionReport(const QString& text);
 
 // Ends the application once control is back in its main event loop (exit code 0); every running
-// nested loop returns, and windows stay as they are.
+// nested loop returns, and windows stay as they are. From then on no handler starts: no timer
+// fires, no input or queued call is delivered, nothing is painted, and no message box opens, so
+// the handlers that wait in boxes unwind at once.
 void requestEnd();
+
+// Whether the end has been requested.
+bool endRequested();
 
 // The system's default sound.
 void beep();

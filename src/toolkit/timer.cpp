@@ -1,5 +1,6 @@
 #include "timer.h"
 
+#include "application.h"
 #include "message_box.h"
 
 #include <QMetaObject>
@@ -48,6 +49,8 @@ void ReentrantTimer::fallDue() {
 }
 
 void ReentrantTimer::deliver() {
+    if (endRequested())
+        return;  // the tick stays pending: nothing starts once the end has been requested
     if (boxLimitReached()) {
         // No further handler while the most boxes wait: the tick stays pending until one closes.
         resumeBelowBoxLimit(this, [this] { deliver(); });

@@ -5,6 +5,7 @@
 // the next day tick.
 #include "main_window_fixture.h"
 
+#include "message_box.h"
 #include "messages.h"
 
 #include <QAbstractButton>
@@ -36,7 +37,7 @@ public:
     {
         if (event->type() == QEvent::Show)
             if (auto* box = qobject_cast<QMessageBox*>(object)) {
-                seen.push_back({box->text(), box->windowTitle(), box->icon()});
+                seen.push_back({toolkit::wholeText(box), box->windowTitle(), box->icon()});
                 QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
             }
         return false;

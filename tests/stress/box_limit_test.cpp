@@ -1,6 +1,6 @@
 // The most boxes that may wait at once, in the real toolkit. Day ticks nest box in box until the
 // limit is full; while it is, no handler starts (neither the day's nor another timer's), the
-// newest box alone takes keys (it is the application's modal window).
+// newest box alone takes keys.
 // Then the boxes are closed by their keys: every tick that fell due meanwhile fires once a box has
 // closed, each tick applies what follows its box exactly once, and the game goes on. Run as a
 // child, the program at the limit ends within two seconds of its main window's closing.
@@ -182,11 +182,9 @@ void BoxLimitTest::ticksWaitAtTheLimitAndFireOnceABoxCloses()
     int enteredWhenHeld = -1;
     int rivalWhenHeld = -1;
     int rivalWhenFull = -1;
-    bool newestModalAtTheLimit = false;
     bool oldestStillNonModal = false;
     bool olderBoxRefusedItsKey = false;
     QString priceWhileFull = QStringLiteral("unset");
-    bool newestIsTheModalWidget = false;
     int closesAtTheLimit = 0;
     QEventLoop story;
     QTimer step;
@@ -208,15 +206,12 @@ void BoxLimitTest::ticksWaitAtTheLimitAndFireOnceABoxCloses()
             rivalWhenHeld = rivalTicks;
             QMessageBox* newest = shown.newest();
             QMessageBox* oldest = shown.boxes.front();
-            newestModalAtTheLimit = newest->windowModality() == Qt::ApplicationModal;
             oldestStillNonModal = oldest->windowModality() == Qt::NonModal;
             pressReturn(oldest);
             olderBoxRefusedItsKey = oldest->isVisible();
             price->setFocus();
             typeKeys(&mainWindow, "12");
             priceWhileFull = price->text();
-            // Qt blocks every other window, their close boxes included.
-            newestIsTheModalWidget = QApplication::activeModalWidget() == newest;
             // Every tick that fell due meanwhile waited; each timer's one pending tick fires once
             // a box has closed.
             phase = Phase::Draining;
@@ -247,11 +242,9 @@ void BoxLimitTest::ticksWaitAtTheLimitAndFireOnceABoxCloses()
     QCOMPARE(enteredWhenHeld, kLimit);
     QCOMPARE(rivalWhenHeld, rivalWhenFull);
     QCOMPARE(mostWaitingAtEntry, kLimit - 1);
-    QVERIFY(newestModalAtTheLimit);
     QVERIFY(oldestStillNonModal);
     QVERIFY(olderBoxRefusedItsKey);
     QCOMPARE(priceWhileFull, QString());
-    QVERIFY(newestIsTheModalWidget);
     // The day ticks past the limit came one after each close at the limit; the rival's pending
     // tick fired too.
     QCOMPARE(closesAtTheLimit, kPastTheLimit + 1);

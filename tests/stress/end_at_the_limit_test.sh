@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The whole game at the limit of open boxes, on a real X server under openbox, ended the two ways a
+# player ends it there: the main window's close box (the window manager's close) and Ctrl+Q. Each
+# must end the game with status 0 within a second of the request, and no box may open after it.
+# Run under xvfb-run -a.
+#   end_at_the_limit_test.sh DRIVER [SECONDS]
+# DRIVER is game_at_the_limit; SECONDS the most an end may take (1 unless given). CASES names the
+# endings to try (close-box, ctrl-q; both unless set), BOXES how many boxes to open (the limit).
+set -euo pipefail
+driver=$(realpath "$1")
+most_ms=$(awk -v s="${2:-1}" 'BEGIN { printf "%d", s * 1000 }')
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL $*"; exit 1; }
+
+export XDG_CONFIG_HOME=$scratch/config  # nothing of the user's changes what openbox does
+# Openbox's smart placement looks at every window framed so far for each new one; the boxes
+# centre themselves anyway.
+mkdir -p "$XDG_CONFIG_HOME/openbox"
+cat >"$XDG_CONFIG_HOME/openbox/rc.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <placement><policy>UnderMouse</policy></placement>
+</openbox_config>
+XML
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+openbox=$!
+for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+
+# The time openbox has spent working, in clock ticks.
+openbox_ticks() { awk '{ print $14 + $15 }' "/proc/$openbox/stat"; }
+
+# end CASE: fills the limit, waits until openbox has framed every box, ends the game and checks.
+end() {
+  local case=$1 log=$scratch/$1.log
+  local environment=(env QT_QPA_PLATFORM=xcb)
+  # Under AddressSanitizer: libxkbcommon-x11 copies keymap names with strndup from buffers without a
+  # terminating zero, which strict string checks report.
+  [ -n "${ASAN_OPTIONS:-}" ] && environment+=(ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0")
+  local began
+  began=$(date +%s)
+  "${environment[@]}" "$driver" ${BOXES:-} >"$log" 2>&1 &
+  local game=$!
+  pids+=($game)
+  for _ in $(seq 1800); do grep -q '^ready ' "$log" && break; kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  grep -q '^ready ' "$log" || { cat "$log"; fail "$case: the limit was not reached"; }
+  local window boxes
+  window=$(sed -n 's/^ready \(0x[0-9a-f]*\).*/\1/p' "$log")
+  boxes=$(sed -n 's/^ready .*, \([0-9]*\) boxes.*/\1/p' "$log")
+  # Openbox frames a thousand windows one by one: the request would wait behind that work, which
+  # is the window manager's, not the game's.
+  local last=-1 same=0
+  for _ in $(seq 1200); do
+    local now
+    now=$(openbox_ticks)
+    if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; fi
+    last=$now
+    [ "$same" -ge 4 ] && break
+    sleep 0.25
+  done
+
+  echo "$case: the limit filled and framed in $(( $(date +%s) - began )) s"
+  local start stop
+  start=$(date +%s%N)
+  case $case in
+    close-box) wmctrl -i -c "$window" ;;
+    ctrl-q) xdotool key ctrl+q ;;
+  esac
+  for _ in $(seq 3000); do kill -0 "$game" 2>/dev/null || break; sleep 0.01; done
+  stop=$(date +%s%N)
+  kill -0 "$game" 2>/dev/null && { kill "$game"; cat "$log"; fail "$case: the game did not end"; }
+  local status=0
+  wait "$game" || status=$?
+  local took=$(( (stop - start) / 1000000 ))
+  echo "$case: $boxes boxes open, ended ${took} ms after the request, status $status"
+  [ "$status" -ne 3 ] || { cat "$log"; fail "$case: a box opened after the end was requested"; }
+  [ "$status" -eq 0 ] || { cat "$log"; fail "$case: exit status $status"; }
+  [ "$took" -le "$most_ms" ] || fail "$case: the end took ${took} ms, more than ${most_ms} ms"
+  echo "ok   $case"
+}
+
+for case in ${CASES:-close-box ctrl-q}; do end "$case"; done

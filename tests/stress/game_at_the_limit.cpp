@@ -1,0 +1,132 @@
+// The whole game, run as a player runs it, brought to a number of open boxes by letters typed into
+// a price field (each makes the price text no number, and the report of that waits in a box):
+//   game_at_the_limit BOXES
+// BOXES 0 or less fills the limit. Once that many boxes wait, it prints "ready WINDOW" (the main
+// window's X id) and leaves the end to whoever runs it: the window manager's close of the main
+// window, Ctrl+Q. It then exits with the game's own exit code, or with 3 when a box was shown
+// after the end had been requested.
+#include "game_program.h"
+
+#include "application.h"
+#include "box_limit.h"
+#include "game.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// The resident memory of this process in kB, as the kernel counts it.
+long residentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// Watches what the player's end request must stop: a box that opens after it, and the end request
+// itself (the main window closing, Ctrl+Q).
+class EndWatch : public QObject {
+public:
+    EndWatch() { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            if (qobject_cast<QMessageBox*>(object)) {
+                ++open;
+                most = std::max(most, open);
+                boxesAfterTheEnd += requested;
+            }
+            break;
+        case QEvent::Hide:
+            if (qobject_cast<QMessageBox*>(object))
+                --open;
+            break;
+        case QEvent::Close:
+            if (qobject_cast<QMainWindow*>(object))
+                request();
+            break;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Q && (key->modifiers() & Qt::ControlModifier))
+                request();
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void request()
+    {
+        if (!requested)
+            sinceRequest.start();
+        requested = true;
+    }
+
+    QElapsedTimer sinceRequest;
+    int open = 0;
+    int most = 0;
+    bool requested = false;
+    int boxesAfterTheEnd = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int wanted = argc > 1 ? std::atoi(argv[1]) : 0;
+    if (wanted <= 0 || wanted > toolkit::kMaxOpenBoxes)
+        wanted = toolkit::kMaxOpenBoxes;
+    toolkit::Application app(argc, argv);
+    EndWatch watch;
+
+    QTimer typist;
+    int typed = 0;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        QMainWindow* mainWindow = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* candidate = qobject_cast<QMainWindow*>(window))
+                mainWindow = candidate;
+        if (!mainWindow || !mainWindow->isVisible())
+            return;
+        if (watch.open >= wanted) {
+            typist.stop();
+            // The window system's answers to the boxes' showing are handled first.
+            QTimer::singleShot(1500, [&watch, mainWindow] { std::printf("ready 0x%llx, %d boxes, resident %ld kB\n",
+                        static_cast<unsigned long long>(mainWindow->winId()), watch.open, residentKb());
+            std::fflush(stdout); });
+            return;
+        }
+        if (typed > watch.open)
+            return;  // the letter before has not opened its box yet
+        // Posted to the field itself: each letter's box then waits in the loop of the box before.
+        auto* field = mainWindow->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        field->setCursorPosition(field->text().size());
+        QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        ++typed;
+    });
+    typist.start(0);
+
+    const int exitCode = runGame(app);
+    std::printf("ended %lld ms after the request: boxes shown after it %d\n",
+                static_cast<long long>(watch.sinceRequest.elapsed()), watch.boxesAfterTheEnd);
+    return watch.boxesAfterTheEnd > 0 ? 3 : exitCode;
+}
