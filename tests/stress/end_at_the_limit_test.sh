@@ -79,8 +79,14 @@ end() {
   kill -0 "$game" 2>/dev/null && { kill "$game"; cat "$log"; fail "$case: the game did not end"; }
   local status=0
   wait "$game" || status=$?
-  local took=$(( (stop - start) / 1000000 ))
-  echo "$case: $boxes boxes open, ended ${took} ms after the request, status $status"
+  # The game's part runs from the moment the request reaches it (it prints that moment) to its
+  # exit; before that, openbox passes the close on, which on a busy machine with a thousand windows
+  # can take a while of its own.
+  local arrived
+  arrived=$(sed -n 's/^request \([0-9]*\)$/\1/p' "$log" | head -1)
+  [ -n "$arrived" ] || { cat "$log"; fail "$case: the request never reached the game"; }
+  local took=$(( (stop - arrived) / 1000000 )) delivered=$(( (arrived - start) / 1000000 ))
+  echo "$case: $boxes boxes open, ended ${took} ms after the request reached the game (delivered in ${delivered} ms), status $status"
   [ "$status" -ne 3 ] || { cat "$log"; fail "$case: a box opened after the end was requested"; }
   [ "$status" -eq 0 ] || { cat "$log"; fail "$case: exit status $status"; }
   [ "$took" -le "$most_ms" ] || fail "$case: the end took ${took} ms, more than ${most_ms} ms"

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -74,10 +75,16 @@ public:
         return false;
     }
 
+    // Printed at once with the calendar time, so that whoever runs the game can tell the game's
+    // own part of an end from the window manager's delivery of the request.
     void request()
     {
-        if (!requested)
+        if (!requested) {
             sinceRequest.start();
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::printf("request %lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            std::fflush(stdout);
+        }
         requested = true;
     }
 
