@@ -182,7 +182,11 @@ export const stories = {
     const [first] = await boxes(page);
     equal(first.caption, 'Kuflomat', 'caption');
     equal(first.icon, 'info', 'icon');
-    await typeInto(page, 'MainForm', 'Edit2', '2');
+    // Set back in one change: a nested tick's warning that opens between a click and the keys
+    // takes the focus and the keys with it, the price stays over 4, and every day that follows
+    // nests one more warning.
+    await paste(page, 'MainForm', 'Edit2', '2');
+    equal(await text(page, 'MainForm', 'Edit2'), '2', 'the price set back');
     // Nested ticks that evaluated before the change opened warnings of their own; on a slow machine
     // one may still open after the change was typed. Until they are closed, the first warning's
     // handler cannot resume.
