@@ -226,7 +226,10 @@ export const stories = {
     const tops = await page.$$eval('[data-box]', (all) => all.slice(0, 4).map((b) => [Number(b.style.zIndex), b.offsetLeft, b.offsetTop]));
     expect(tops.every((t, i) => i === 0 || (t[0] > tops[i - 1][0] && t[1] > tops[i - 1][1] && t[2] > tops[i - 1][2])),
       'newer boxes lie on top, a step down and right');
-    await typeInto(page, 'MainForm', 'Edit1', '2');  // no more warnings once these are closed
+    // No more warnings once these are closed; set back in one change, which a warning that opens
+    // meanwhile cannot take the focus from.
+    await paste(page, 'MainForm', 'Edit1', '2');
+    equal(await text(page, 'MainForm', 'Edit1'), '2', 'the price set back');
     const pile = (await boxes(page)).map((b) => b.id);
     const oldest = pile[0];
     await closeBox(page, oldest);
