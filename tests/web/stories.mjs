@@ -223,9 +223,12 @@ export const stories = {
     await waitFor(page, () => document.querySelectorAll('[data-box]').length >= 4);
     // The newest boxes lie on top of the older ones, cascading.
     // (The first four: the cascade starts again after a dozen, and a slow machine piles up more.)
-    const tops = await page.$$eval('[data-box]', (all) => all.slice(0, 4).map((b) => [Number(b.style.zIndex), b.offsetLeft, b.offsetTop]));
+    // A box is centred on the screen, so a life event's bigger box that comes among them sits
+    // further up and left: the step is the one of their middles.
+    const tops = await page.$$eval('[data-box]', (all) => all.slice(0, 4).map((b) =>
+      [Number(b.style.zIndex), b.offsetLeft + b.offsetWidth / 2, b.offsetTop + b.offsetHeight / 2]));
     expect(tops.every((t, i) => i === 0 || (t[0] > tops[i - 1][0] && t[1] > tops[i - 1][1] && t[2] > tops[i - 1][2])),
-      'newer boxes lie on top, a step down and right');
+      `newer boxes lie on top, a step down and right: ${JSON.stringify(tops)}`);
     // No more warnings once these are closed; set back in one change, which a warning that opens
     // meanwhile cannot take the focus from.
     await paste(page, 'MainForm', 'Edit1', '2');
