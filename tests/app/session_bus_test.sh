@@ -17,7 +17,8 @@ fail() { echo "FAIL $*"; exit 1; }
 
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+# On a busy machine openbox takes a while to announce itself.
+for _ in $(seq 200); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
 
 # The processes still alive with this HOME in their environment: the game's children inherit it.
@@ -66,21 +67,31 @@ play() {
   [ -n "${ASAN_OPTIONS:-}" ] && environment+=(ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0")
   "${environment[@]}" "$program" >"$scratch/$case.log" 2>&1 &
   local game=$!
-  for _ in $(seq 150); do wmctrl -l | grep -q ' Kuflomat$' && break; sleep 0.1; done
+  for _ in $(seq 300); do wmctrl -l | grep -q ' Kuflomat$' && break; sleep 0.1; done
   wmctrl -l | grep -q ' Kuflomat$' || { cat "$scratch/$case.log"; fail "$case: no main window"; }
-  sleep 1  # the accessibility bridge and the theme reach for the bus right after start-up
-
+  # The accessibility bridge and the theme reach for the bus right after start-up: with no bus,
+  # time for them to start one, which they must not; with one, the game is awaited among its
+  # clients, which on a busy machine takes longer than the window does.
+  local bus=""
   case $case in
-    runtime-dir-bus) bus_clients "unix:path=${run//,/%2c}/bus" >"$scratch/clients" ;;
-    address-bus) bus_clients "$address" >"$scratch/clients" ;;
+    no-bus) sleep 1 ;;
+    runtime-dir-bus) bus="unix:path=${run//,/%2c}/bus" ;;
+    address-bus) bus=$address ;;
   esac
+  if [ -n "$bus" ]; then
+    for _ in $(seq 200); do
+      bus_clients "$bus" >"$scratch/clients"
+      grep -qx "$game" "$scratch/clients" && break
+      sleep 0.1
+    done
+  fi
   if [ "$case" != no-bus ] && ! grep -qx "$game" "$scratch/clients"; then
     fail "$case: the game is not among the bus's clients ($(tr '\n' ' ' <"$scratch/clients"))"
   fi
 
   wmctrl -c Kuflomat
   local status=0
-  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$game" 2>/dev/null && { kill "$game"; fail "$case: closing the main window did not end the game"; }
   wait "$game" || status=$?
   [ "$status" -eq 0 ] || fail "$case: exit status $status"

@@ -19,7 +19,8 @@ def fail(message):
 
 def app():
     desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(200):
+    # On a busy machine, or under the sanitizers, the game takes a while to start.
+    for _ in range(600):
         for i in range(desktop.childCount):
             child = desktop.getChildAtIndex(i)
             if child is not None and child.name.lower() == "kuflomat":

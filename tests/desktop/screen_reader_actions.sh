@@ -15,7 +15,7 @@ command -v dbus-run-session >/dev/null 2>&1 || { echo "skipped: no dbus-run-sess
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 bus=$!
 # The accessibility bus answers before the game starts, so the game registers with it.
-for _ in $(seq 50); do
+for _ in $(seq 200); do
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
   sleep 0.1
 done

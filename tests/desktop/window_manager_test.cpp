@@ -18,7 +18,8 @@ const QStringList kNeverOffered = {QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ"
                                    QStringLiteral("_NET_WM_ACTION_MAXIMIZE_VERT"),
                                    QStringLiteral("_NET_WM_ACTION_RESIZE")};
 
-// Waits until the window manager has framed the window and the frame stays where it is.
+// Waits until the window manager has framed the window and the frame stays where it is; on a busy
+// machine, or under the sanitizers, openbox and the game's own centring take their time.
 bool framed(const QWidget* window)
 {
     QRect last;
@@ -32,7 +33,7 @@ bool framed(const QWidget* window)
             last = now;
             return steady >= 5;
         },
-        5000);
+        20000);
 }
 
 // Opens the window `open` shows (a dialog, a box), runs `check` on it, and closes it.

@@ -182,7 +182,11 @@ export const stories = {
     const [first] = await boxes(page);
     equal(first.caption, 'Kuflomat', 'caption');
     equal(first.icon, 'info', 'icon');
-    await typeInto(page, 'MainForm', 'Edit2', '2');
+    // Set back in one change: a nested tick's warning that opens between a click and the keys
+    // takes the focus and the keys with it, the price stays over 4, and every day that follows
+    // nests one more warning.
+    await paste(page, 'MainForm', 'Edit2', '2');
+    equal(await text(page, 'MainForm', 'Edit2'), '2', 'the price set back');
     // Nested ticks that evaluated before the change opened warnings of their own; on a slow machine
     // one may still open after the change was typed. Until they are closed, the first warning's
     // handler cannot resume.
@@ -219,10 +223,16 @@ export const stories = {
     await waitFor(page, () => document.querySelectorAll('[data-box]').length >= 4);
     // The newest boxes lie on top of the older ones, cascading.
     // (The first four: the cascade starts again after a dozen, and a slow machine piles up more.)
-    const tops = await page.$$eval('[data-box]', (all) => all.slice(0, 4).map((b) => [Number(b.style.zIndex), b.offsetLeft, b.offsetTop]));
+    // A box is centred on the screen, so a life event's bigger box that comes among them sits
+    // further up and left: the step is the one of their middles.
+    const tops = await page.$$eval('[data-box]', (all) => all.slice(0, 4).map((b) =>
+      [Number(b.style.zIndex), b.offsetLeft + b.offsetWidth / 2, b.offsetTop + b.offsetHeight / 2]));
     expect(tops.every((t, i) => i === 0 || (t[0] > tops[i - 1][0] && t[1] > tops[i - 1][1] && t[2] > tops[i - 1][2])),
-      'newer boxes lie on top, a step down and right');
-    await typeInto(page, 'MainForm', 'Edit1', '2');  // no more warnings once these are closed
+      `newer boxes lie on top, a step down and right: ${JSON.stringify(tops)}`);
+    // No more warnings once these are closed; set back in one change, which a warning that opens
+    // meanwhile cannot take the focus from.
+    await paste(page, 'MainForm', 'Edit1', '2');
+    equal(await text(page, 'MainForm', 'Edit1'), '2', 'the price set back');
     const pile = (await boxes(page)).map((b) => b.id);
     const oldest = pile[0];
     await closeBox(page, oldest);

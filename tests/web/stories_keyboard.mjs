@@ -262,6 +262,39 @@ export const stories = {
       await page.keyboard.type('2');
     }, async () => (await fieldText('Edit2')) === '2' && (await focused()) === 'MainForm.Edit2');
 
+    // A price that earns well, or a run of bad luck in the life events could bring the debt that
+    // ends the game before day 50. First one above 10, for the two warnings the game gives once;
+    // then, with the popularity they leave, the price that brings some 65 zł a day: as much as the
+    // dearest life event takes in the ten days between two, and too little to afford the bomb by
+    // day 50.
+    await page.evaluate(() => {
+      window.storyBoxTexts = [];
+      new MutationObserver((changes) => {
+        for (const change of changes)
+          for (const node of change.addedNodes)
+            if (node.nodeType === 1 && node.matches('[data-box]')) window.storyBoxTexts.push(node.querySelector('[data-text]').textContent);
+      }).observe(document.body, { childList: true, subtree: true });
+    });
+    const overTen = 'Czy ty naprawdę myślisz, że ktoś kupi piwo po takiej cenie? Ech...';
+    const warned = () => page.evaluate((t) => window.storyBoxTexts.includes(t) && !document.querySelector('[data-box]'), overTen);
+    // Each warning box is closed at once: a day that begins while one is open gives it again, and
+    // takes the popularity again when closed.
+    await attempt('the warnings of a dear price', async () => {
+      if (!(await tabTo('MainForm.Edit3'))) return;
+      await chord('Control', 'KeyA');
+      await page.keyboard.type('99');
+      await until(async () => { await player.closeBoxes(); return warned(); }, 10000);
+    }, warned);
+    const fame = parseInt(await page.$eval(controlSel('MainForm', 'fame'), (el) => el.textContent), 10);
+    // The takings of a day: popularity x the mean of the 13 prices / 10, the other twelve 23.9 in
+    // all; the popularity 2 more from the next day on, for a change made with a price below 2.
+    const dear = String(Math.ceil((65 * 10 * 13) / (fame + 2) - 23.9));
+    await attempt('a price that earns well', async () => {
+      if (!(await tabTo('MainForm.Edit3'))) return;
+      await chord('Control', 'KeyA');
+      await page.keyboard.type(dear);
+    }, async () => (await fieldText('Edit3')) === dear);
+
     // Reklama by its button: Enter opens it, the first campaign bought with Space, Escape back
     // to the button.
     await attempt('Reklama', async () => {
