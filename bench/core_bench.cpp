@@ -24,7 +24,7 @@ void DayTick(benchmark::State& state)
     f.game.setPriceText(1, "3");  // arms the cheap bonus once, so one tick also pays it
     for (auto _ : state) {
         ++f.host.second;
-        f.game.main.day = 100;    // never reaches the day of the verdict
+        f.game.main.day = 100;  // never reaches the day of the verdict
         f.game.Timer1Timer();
     }
     benchmark::DoNotOptimize(f.game.main.cash);

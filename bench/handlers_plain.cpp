@@ -58,9 +58,8 @@ int main()
         ++host.second;
         game.Timer2Timer();
     });
-    measure("price_change", [](kuflomat::Game& game, SilentHost&, int i) {
-        game.setPriceText(1 + i % 13, i % 2 ? "1,5" : "2");
-    });
+    measure("price_change",
+            [](kuflomat::Game& game, SilentHost&, int i) { game.setPriceText(1 + i % 13, i % 2 ? "1,5" : "2"); });
     measure("rival_tick", [](kuflomat::Game& game, SilentHost&, int) { game.PrzeciwnikTimer1Timer(); });
     return 0;
 }

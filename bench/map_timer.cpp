@@ -35,8 +35,8 @@ xcb_atom_t atom(xcb_connection_t* x, const char* name)
 
 std::string textProperty(xcb_connection_t* x, xcb_window_t window, xcb_atom_t property)
 {
-    auto* reply = xcb_get_property_reply(
-        x, xcb_get_property(x, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
+    auto* reply =
+        xcb_get_property_reply(x, xcb_get_property(x, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
     std::string text;
     if (reply)
         text.assign(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
@@ -166,7 +166,8 @@ int main(int argc, char** argv)
     waitpid(child, &status, 0);
     xcb_disconnect(x);
 
-    std::printf("mapped_ms=%.1f map_cpu_ms=%.1f cpu_ticks=%ld cpu_ms=%.3f idle_s=%d peak_rss_kb=%ld cpu_us_by_second=%s\n",
-                mappedMs, cpuToMapNs / 1e6, ticks, ns / 1e6, idleSeconds, rss, bySecond.c_str());
+    std::printf(
+        "mapped_ms=%.1f map_cpu_ms=%.1f cpu_ticks=%ld cpu_ms=%.3f idle_s=%d peak_rss_kb=%ld cpu_us_by_second=%s\n",
+        mappedMs, cpuToMapNs / 1e6, ticks, ns / 1e6, idleSeconds, rss, bySecond.c_str());
     return 0;
 }

@@ -66,8 +66,7 @@ Moment oneBoxFromItsTimer()
     toolkit::ReentrantTimer* timer = nullptr;
     toolkit::ReentrantTimer day(1, [&] {
         timer->setInterval(0);  // one tick only
-        toolkit::showMessageBox("Twój kumpel oddał ci stary dług - 500 zł", "Kuflomat",
-                                toolkit::BoxIcon::Information);
+        toolkit::showMessageBox("Twój kumpel oddał ci stary dług - 500 zł", "Kuflomat", toolkit::BoxIcon::Information);
         wait.quit();
     });
     timer = &day;

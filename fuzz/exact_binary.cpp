@@ -88,7 +88,8 @@ public:
     {
         std::int64_t borrow = 0;
         for (std::size_t i = 0; i < limbs_.size(); ++i) {
-            std::int64_t difference = std::int64_t{limbs_[i]} - borrow - (i < smaller.limbs_.size() ? std::int64_t{smaller.limbs_[i]} : 0);
+            std::int64_t difference =
+                std::int64_t{limbs_[i]} - borrow - (i < smaller.limbs_.size() ? std::int64_t{smaller.limbs_[i]} : 0);
             borrow = difference < 0;
             limbs_[i] = static_cast<std::uint32_t>(difference + (borrow << 32));
         }

@@ -26,7 +26,8 @@ using kuflomat::Extended;
 std::string hex(Extended e)
 {
     char text[40];
-    std::snprintf(text, sizeof text, "%04x:%016llx", e.signExponent(), static_cast<unsigned long long>(e.significand()));
+    std::snprintf(text, sizeof text, "%04x:%016llx", e.signExponent(),
+                  static_cast<unsigned long long>(e.significand()));
     return text;
 }
 
@@ -42,7 +43,8 @@ Extended operand(const std::uint8_t* bytes)
 #if defined(KUFLOMAT_X87_LONG_DOUBLE)
 void same(Extended got, long double expected, const std::string& what)
 {
-    require(sameBits(got, fromLongDouble(expected)), what + ": " + hex(got) + ", the unit " + hex(fromLongDouble(expected)));
+    require(sameBits(got, fromLongDouble(expected)),
+            what + ": " + hex(got) + ", the unit " + hex(fromLongDouble(expected)));
 }
 
 template <class T>
@@ -96,7 +98,8 @@ void text(const std::uint8_t* data, std::size_t size)
         const std::uint8_t c = data[i];
         digits += c >= 200 ? '9' : c >= 150 ? '0' : static_cast<char>('0' + c % 10);
     }
-    const std::string written = (negative ? "-" : "") + (digits.empty() ? "0" : digits) + "e" + std::to_string(exponent);
+    const std::string written =
+        (negative ? "-" : "") + (digits.empty() ? "0" : digits) + "e" + std::to_string(exponent);
     const Extended value = Extended::fromDecimal(negative, digits, exponent);
     const std::optional<Extended> converted = kuflomat::convertDecimal(written, ",");
     require(converted.has_value() == !value.isInfinite(), written.substr(0, 60) + ": accepted or not");

@@ -15,7 +15,10 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 bool allDigits(const std::string& s)
 {
@@ -101,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string text = kuflomat::moneyText(value, sep);
     require(!text.empty(), "empty text");
-    require(text == printfMoneyText(value, sep), "\"" + text + "\" is not the C library's \"" + printfMoneyText(value, sep) + "\"");
+    require(text == printfMoneyText(value, sep),
+            "\"" + text + "\" is not the C library's \"" + printfMoneyText(value, sep) + "\"");
     if (std::isnan(value)) {
         require(text == "NAN", "NaN shown as \"" + text + "\"");
         return 0;

@@ -76,8 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!convertible, "rejected '" + text + "'");
         // what() is a C string: a NUL typed into the text cuts the message short there.
         const std::string message = "'" + text + "' is not a valid floating point value";
-        require(e.what() == message.substr(0, message.find('\0')),
-                "wrong message for '" + text + "': " + e.what());
+        require(e.what() == message.substr(0, message.find('\0')), "wrong message for '" + text + "': " + e.what());
     }
     // Anything else escaping is a crash, as it would be in a price field's handler.
     return 0;

@@ -12,25 +12,22 @@
 namespace startup {
 namespace {
 
-constexpr char kUsage[] =
-    "Użycie: kuflomat [OPCJA]\n"
-    "Kuflomat to ekonomiczna gra dla jednego gracza: przez 365 dni prowadzisz\n"
-    "mały sklep z piwem i walczysz z rywalem, Drabułem. Gra działa w oknie\n"
-    "i potrzebuje ekranu graficznego (X11 lub Wayland).\n"
-    "\n"
-    "  -h, --help     pokazuje tę pomoc i kończy działanie\n"
-    "      --version  pokazuje wersję programu i kończy działanie\n"
-    "\n"
-    "Pozostałe argumenty trafiają do biblioteki Qt (na przykład -platform, -display).\n"
-    "Instrukcja: man 6 kuflomat\n";
+constexpr char kUsage[] = "Użycie: kuflomat [OPCJA]\n"
+                          "Kuflomat to ekonomiczna gra dla jednego gracza: przez 365 dni prowadzisz\n"
+                          "mały sklep z piwem i walczysz z rywalem, Drabułem. Gra działa w oknie\n"
+                          "i potrzebuje ekranu graficznego (X11 lub Wayland).\n"
+                          "\n"
+                          "  -h, --help     pokazuje tę pomoc i kończy działanie\n"
+                          "      --version  pokazuje wersję programu i kończy działanie\n"
+                          "\n"
+                          "Pozostałe argumenty trafiają do biblioteki Qt (na przykład -platform, -display).\n"
+                          "Instrukcja: man 6 kuflomat\n";
 
-constexpr char kNoDisplay[] =
-    "kuflomat: gra potrzebuje ekranu graficznego, a żadnego nie znaleziono "
-    "(zmienne DISPLAY i WAYLAND_DISPLAY są puste).\n";
+constexpr char kNoDisplay[] = "kuflomat: gra potrzebuje ekranu graficznego, a żadnego nie znaleziono "
+                              "(zmienne DISPLAY i WAYLAND_DISPLAY są puste).\n";
 
-constexpr char kPlatformFailed[] =
-    "kuflomat: gra potrzebuje ekranu graficznego, a Qt nie może z niego skorzystać "
-    "(zob. komunikaty powyżej).\n";
+constexpr char kPlatformFailed[] = "kuflomat: gra potrzebuje ekranu graficznego, a Qt nie może z niego skorzystać "
+                                   "(zob. komunikaty powyżej).\n";
 
 constexpr char kUnknownArgument[] = "kuflomat: nieznana opcja „%s” (listę opcji pokazuje: kuflomat --help)\n";
 

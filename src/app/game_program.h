@@ -4,8 +4,12 @@
 
 #include <functional>
 
-namespace kuflomat { class Game; }
-namespace toolkit { class Application; }
+namespace kuflomat {
+class Game;
+}
+namespace toolkit {
+class Application;
+}
 
 // Runs the game and returns the program's exit code, 0 however the game ended. `prepare`, for
 // tests, changes the game once its windows exist and before the event loop runs.

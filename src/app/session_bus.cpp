@@ -15,8 +15,8 @@ std::string escapedAddressValue(const std::string& value)
 {
     std::string escaped;
     for (const unsigned char c : value) {
-        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                           c == '-' || c == '_' || c == '/' || c == '.' || c == '\\' || c == '*';
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
+                           c == '_' || c == '/' || c == '.' || c == '\\' || c == '*';
         if (plain) {
             escaped += static_cast<char>(c);
         } else {

@@ -8,19 +8,8 @@ namespace kuflomat {
 inline constexpr int kBeerCount = 13;
 
 inline constexpr std::array<const char*, kBeerCount> kBeers = {
-    "Żywiec",
-    "Tyskie",
-    "Okocim",
-    "Warka",
-    "Carlsberg",
-    "Heineken",
-    "Redd's",
-    "Harnaś",
-    "Lech",
-    "Żubr",
-    "EB",
-    "Gingers",
-    "Leżajsk",
+    "Żywiec", "Tyskie", "Okocim", "Warka", "Carlsberg", "Heineken", "Redd's",
+    "Harnaś", "Lech",   "Żubr",   "EB",    "Gingers",   "Leżajsk",
 };
 
 }  // namespace kuflomat

@@ -12,8 +12,8 @@ inline constexpr int kAttackTickMs = 40000;      // main window Timer3
 inline constexpr int kRivalTickMs = 1000;        // rival window Timer1
 
 // Game speed: the track bar's position 1 (fast) .. 10 (slow) selects Timer2's interval.
-inline constexpr std::array<int, 10> kLifeEventIntervals = {
-    5000, 9000, 13000, 17000, 20000, 24000, 28000, 32000, 36000, 40000};
+inline constexpr std::array<int, 10> kLifeEventIntervals = {5000,  9000,  13000, 17000, 20000,
+                                                            24000, 28000, 32000, 36000, 40000};
 inline constexpr int kTrackMin = 1;
 inline constexpr int kTrackMax = 10;
 

@@ -7,6 +7,9 @@
 
 namespace kuflomat {
 
-constexpr int nextCount(int count) { return static_cast<int>(static_cast<std::uint32_t>(count) + 1u); }
+constexpr int nextCount(int count)
+{
+    return static_cast<int>(static_cast<std::uint32_t>(count) + 1u);
+}
 
 }  // namespace kuflomat

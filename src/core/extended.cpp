@@ -93,7 +93,10 @@ Extended roundExtended(bool negative, U128 value, int exponent, bool sticky)
     return Extended::fromBits(negative, (kept & Extended::kIntegerBit) != 0 ? 1 : 0, kept);
 }
 
-Extended finite(const Parts& p) { return roundExtended(p.negative, {0, p.significand}, p.exponent, false); }
+Extended finite(const Parts& p)
+{
+    return roundExtended(p.negative, {0, p.significand}, p.exponent, false);
+}
 
 // The NaN an operation with a NaN operand gives, made quiet: of a quiet and a signalling one the
 // quiet one, of two alike the one with the larger significand.
@@ -129,8 +132,7 @@ std::uint64_t roundBinary(Extended e, int fraction, int exponentBits)
     case Kind::Infinite:
         return sign | infinityBits;
     case Kind::NaN:
-        return sign | infinityBits | (std::uint64_t{1} << (fraction - 1)) |
-               ((p.significand << 1) >> (64 - fraction));
+        return sign | infinityBits | (std::uint64_t{1} << (fraction - 1)) | ((p.significand << 1) >> (64 - fraction));
     case Kind::Invalid:  // the unit's indefinite NaN
         return (std::uint64_t{1} << (fraction + exponentBits)) | infinityBits | (std::uint64_t{1} << (fraction - 1));
     case Kind::Finite:

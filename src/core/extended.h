@@ -28,7 +28,8 @@ public:
     static constexpr Extended fromInteger(std::int64_t value)
     {
         const bool negative = value < 0;
-        const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+        const std::uint64_t magnitude =
+            negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
         return negative ? -fromUnsigned(magnitude) : fromUnsigned(magnitude);
     }
     static constexpr Extended fromUnsigned(std::uint64_t value)
@@ -72,8 +73,9 @@ public:
             const std::uint64_t rest = significand_ & ((half << 1) - 1);
             if (rest > half || (rest == half && (kept & 1) != 0))
                 ++kept;
-            const std::uint32_t bits = (signBit() ? 0x80000000u : 0u) |
-                                       ((static_cast<std::uint32_t>(biased - kExponentBias + 126) << 23) + static_cast<std::uint32_t>(kept));
+            const std::uint32_t bits =
+                (signBit() ? 0x80000000u : 0u) |
+                ((static_cast<std::uint32_t>(biased - kExponentBias + 126) << 23) + static_cast<std::uint32_t>(kept));
             return __builtin_bit_cast(float, bits);
         }
         return roundedToFloat();
@@ -97,8 +99,16 @@ public:
     friend bool operator!=(Extended a, Extended b) { return compare(a, b) != 0; }
     friend bool operator<(Extended a, Extended b) { return compare(a, b) == -1; }
     friend bool operator>(Extended a, Extended b) { return compare(a, b) == 1; }
-    friend bool operator<=(Extended a, Extended b) { const int c = compare(a, b); return c == -1 || c == 0; }
-    friend bool operator>=(Extended a, Extended b) { const int c = compare(a, b); return c == 1 || c == 0; }
+    friend bool operator<=(Extended a, Extended b)
+    {
+        const int c = compare(a, b);
+        return c == -1 || c == 0;
+    }
+    friend bool operator>=(Extended a, Extended b)
+    {
+        const int c = compare(a, b);
+        return c == 1 || c == 0;
+    }
 
     // The nearest value to (-1 if negative) x digits x 10^exponent (digits: '0' to '9', any
     // number of them), ties to even, as a correctly rounding conversion gives it: beyond the
@@ -116,13 +126,15 @@ private:
         if (exponent == maxExponent) {
             if (fraction == 0)
                 return infinity(negative);
-            return fromBits(negative, kMaxExponent, kIntegerBit | (kIntegerBit >> 1) | (fraction << (63 - fractionBits)));
+            return fromBits(negative, kMaxExponent,
+                            kIntegerBit | (kIntegerBit >> 1) | (fraction << (63 - fractionBits)));
         }
         if (exponent == 0) {
             if (fraction == 0)
                 return fromBits(negative, 0, 0);
             const int shift = __builtin_clzll(fraction);  // a subnormal becomes normal here
-            return fromBits(negative, static_cast<std::uint16_t>(kExponentBias - bias + 1 + (63 - fractionBits) - shift),
+            return fromBits(negative,
+                            static_cast<std::uint16_t>(kExponentBias - bias + 1 + (63 - fractionBits) - shift),
                             fraction << shift);
         }
         return fromBits(negative, static_cast<std::uint16_t>(exponent - bias + kExponentBias),
@@ -150,13 +162,17 @@ namespace extended_detail {
 
 constexpr bool normal(Extended e)
 {
-    return e.exponent() != 0 && e.exponent() != Extended::kMaxExponent && (e.significand() & Extended::kIntegerBit) != 0;
+    return e.exponent() != 0 && e.exponent() != Extended::kMaxExponent &&
+           (e.significand() & Extended::kIntegerBit) != 0;
 }
 
 // What the fast paths give where the general path must decide: a pseudo-infinity, which no
 // operation gives.
 inline constexpr Extended kUndecided = Extended::fromBits(false, Extended::kMaxExponent, 0);
-constexpr bool undecided(Extended e) { return e.exponent() == Extended::kMaxExponent && e.significand() == 0; }
+constexpr bool undecided(Extended e)
+{
+    return e.exponent() == Extended::kMaxExponent && e.significand() == 0;
+}
 
 inline Extended roundNormal(bool negative, long long biased, std::uint64_t kept, std::uint64_t rest)
 {

@@ -29,9 +29,15 @@ void Game::MainFormCreate()
     main.bargainBonusUsed = 1;
 }
 
-void Game::TipsFormCreate() { tips.bombPlanted = 0; }
+void Game::TipsFormCreate()
+{
+    tips.bombPlanted = 0;
+}
 
-void Game::LokalFormCreate() { lokal.stage = 1; }
+void Game::LokalFormCreate()
+{
+    lokal.stage = 1;
+}
 
 void Game::message(const std::string& text, const std::string& caption, Icon icon)
 {
@@ -39,7 +45,10 @@ void Game::message(const std::string& text, const std::string& caption, Icon ico
     host_.showMessage(text, caption, icon);
 }
 
-void Game::message(const std::string& text) { message(text, kAppTitle, Icon::Information); }
+void Game::message(const std::string& text)
+{
+    message(text, kAppTitle, Icon::Information);
+}
 
 void Game::reportException(const std::string& messageText)
 {
@@ -54,7 +63,10 @@ void Game::setDecimalSeparator(const std::string& separator)
     main.prices.reconvert(decimalSeparator_);
 }
 
-int Game::Roll(int n) { return kuflomat::Roll(n, host_, dice_); }
+int Game::Roll(int n)
+{
+    return kuflomat::Roll(n, host_, dice_);
+}
 
 void Game::Zakocz1Click()
 {

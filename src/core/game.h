@@ -30,21 +30,21 @@ public:
 
     // --- What the player sets directly in a dialog; the rules act on it later (OK, a police
     // check). Out-of-range values are brought into range here, whoever sends them.
-    void setSellToMinors(bool on) { reklama.sellToMinors = on; }       // Reklama's CheckBox1
-    void setTrackPosition(int position);                               // Opcje's track, 1..10
-    void setShowPicture(bool on) { opcje.showPicture = on; }           // Opcje's CheckBox1
+    void setSellToMinors(bool on) { reklama.sellToMinors = on; }  // Reklama's CheckBox1
+    void setTrackPosition(int position);                          // Opcje's track, 1..10
+    void setShowPicture(bool on) { opcje.showPicture = on; }      // Opcje's CheckBox1
 
     // --- Handlers. Each is an entry from the event loop: what escapes it goes to the default
     // exception report, and the game goes on.
 
     // main window
-    void Timer1Timer();                 // the day tick
-    void Timer2Timer();                 // a life event, then a police check
-    void Timer3Timer();                 // an attack on the shop
+    void Timer1Timer();                                     // the day tick
+    void Timer2Timer();                                     // a life event, then a police check
+    void Timer3Timer();                                     // an attack on the shop
     void setPriceText(int field, const std::string& text);  // the player types into field 1..13
-    void Zakocz1Click();                // "Zakończ"
-    void OdwiedwInternecie1Click();     // "Odwiedź w Internecie"
-    void FormClose();                   // the main window is closing
+    void Zakocz1Click();                                    // "Zakończ"
+    void OdwiedwInternecie1Click();                         // "Odwiedź w Internecie"
+    void FormClose();                                       // the main window is closing
 
     // rival window
     void PrzeciwnikTimer1Timer();
@@ -54,9 +54,9 @@ public:
     void ReklamaButton1Click();             // OK: the payment for selling to minors
 
     // premises dialog
-    void LokalButton1Click();   // "Rozbuduj"
-    void LokalButton2Click();   // hire guards
-    void LokalButton3Click();   // dismiss guards
+    void LokalButton1Click();  // "Rozbuduj"
+    void LokalButton2Click();  // hire guards
+    void LokalButton3Click();  // dismiss guards
 
     // tricks dialog
     void TipsButtonClick(int button);  // Button1..Button5 and Button7..Button9
@@ -132,7 +132,10 @@ private:
 }
 
 // The cash label, the last step of most handlers; in line for the same reason.
-inline void Game::ShowCash() { writeMoneyText(main.lKasa, main.cash, decimalSeparator_); }
+inline void Game::ShowCash()
+{
+    writeMoneyText(main.lKasa, main.cash, decimalSeparator_);
+}
 
 inline bool Game::everyPriceBelow(double threshold) const
 {

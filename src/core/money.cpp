@@ -4,8 +4,8 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -31,7 +31,7 @@ constexpr auto kPowersOfFive = [] {
 // false where the value is beyond this range.
 bool eighteenSmallDigits(std::uint32_t m, int twos, int binaryExponent, char (&digits)[18], int& exponent) noexcept
 {
-    constexpr std::uint64_t kLow = 100'000'000'000'000'000;   // 10^17
+    constexpr std::uint64_t kLow = 100'000'000'000'000'000;     // 10^17
     constexpr std::uint64_t kHigh = 1'000'000'000'000'000'000;  // 10^18
     // value in [2^p, 2^(p+1)): floor(log10 value) is floor(p x log10 2) or one more.
     int tens = ((binaryExponent * 78913) >> 18) + 1;  // floor(p x log10 2) for |p| < 1650
@@ -127,7 +127,9 @@ int eighteenDigits(float magnitude, char (&digits)[18]) noexcept
 #else
     // A library without the floating-point to_chars (emscripten's): printf's exact digits, the same text.
     const int length = std::snprintf(buf, sizeof buf, "%.17e", static_cast<double>(magnitude));
-    const struct { const char* ptr; } written{buf + length};
+    const struct {
+        const char* ptr;
+    } written{buf + length};
 #endif
     // buf: "d.ddddddddddddddddde[+-]XX"
     digits[0] = buf[0];
@@ -197,7 +199,9 @@ char* roundedText(char* out, bool negative, char (&digits)[18], int exponent, st
 
 std::size_t composeMoneyText(char* out, float value, std::string_view separator) noexcept
 {
-    const auto put = [out](std::string_view text) { return static_cast<std::size_t>(std::copy(text.begin(), text.end(), out) - out); };
+    const auto put = [out](std::string_view text) {
+        return static_cast<std::size_t>(std::copy(text.begin(), text.end(), out) - out);
+    };
     if (std::isnan(value))
         return put("NAN");
     if (std::isinf(value))
@@ -205,7 +209,7 @@ std::size_t composeMoneyText(char* out, float value, std::string_view separator)
     if (value == 0)
         return put("0");
     char digits[18];
-    std::fill_n(digits, 18, '0');  // what the digits of an integer leave is zeros
+    std::fill_n(digits, 18, '0');                                   // what the digits of an integer leave is zeros
     const int exponent = eighteenDigits(std::fabs(value), digits);  // magnitude = 0.d1d2... x 10^exponent
     return static_cast<std::size_t>(roundedText(out, value < 0, digits, exponent, separator) - out);
 }

@@ -7,6 +7,9 @@
 namespace kuflomat {
 
 // Stored the way a step's result is: rounded to the nearest float, saturated.
-inline void setUpMoney(Money& money, Extended value) { money.value_ = storeMoney(value); }
+inline void setUpMoney(Money& money, Extended value)
+{
+    money.value_ = storeMoney(value);
+}
 
 }  // namespace kuflomat

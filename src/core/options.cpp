@@ -7,7 +7,10 @@
 
 namespace kuflomat {
 
-void Game::setTrackPosition(int position) { opcje.trackPosition = std::clamp(position, kTrackMin, kTrackMax); }
+void Game::setTrackPosition(int position)
+{
+    opcje.trackPosition = std::clamp(position, kTrackMin, kTrackMax);
+}
 
 void Game::OpcjeButton1Click()
 {

@@ -12,7 +12,10 @@ PriceFields::PriceFields()
     reconvert(".");  // "2" reads as 2 whatever the separator
 }
 
-void PriceFields::raiseFailure(int field) const { throw conversionFailure(texts_.at(field - 1)); }
+void PriceFields::raiseFailure(int field) const
+{
+    throw conversionFailure(texts_.at(field - 1));
+}
 
 void PriceFields::setText(int field, const std::string& text, const std::string& separator)
 {

@@ -29,13 +29,13 @@ struct MainWindowState {
     Money cash;
     int security = 0;
 
-    ClampedGauge fame{20};                        // popularity
-    PriceFields prices;                           // Edit1..Edit13, all "2"
-    bool tricksEnabled = false;                   // Button4 "Sztuczki"
-    std::string lKasa = "1000 ";                  // written only by ShowCash
+    ClampedGauge fame{20};        // popularity
+    PriceFields prices;           // Edit1..Edit13, all "2"
+    bool tricksEnabled = false;   // Button4 "Sztuczki"
+    std::string lKasa = "1000 ";  // written only by ShowCash
     std::string lDnie = "1";
-    int timer2Interval = 20000;                   // set by the options dialog
-    bool image1Visible = true;                    // set by the options dialog
+    int timer2Interval = 20000;  // set by the options dialog
+    bool image1Visible = true;   // set by the options dialog
 };
 
 // The rival window.
@@ -60,13 +60,13 @@ struct PremisesState {
 
 // The advertising dialog: its check box is the switch for selling to minors.
 struct AdvertisingState {
-    bool sellToMinors = false;   // CheckBox1 "Sprzedawaj piwo niepełnoletnim :]"
+    bool sellToMinors = false;  // CheckBox1 "Sprzedawaj piwo niepełnoletnim :]"
 };
 
 // The options dialog: the player's settings, applied by OK.
 struct OptionsState {
-    int trackPosition = 5;       // track, 1 (fast) .. 10 (slow)
-    bool showPicture = true;     // CheckBox1
+    int trackPosition = 5;    // track, 1 (fast) .. 10 (slow)
+    bool showPicture = true;  // CheckBox1
 };
 
 }  // namespace kuflomat

@@ -11,11 +11,20 @@ struct U128 {
     std::uint64_t lo = 0;
 };
 
-constexpr bool isZero(U128 a) { return (a.hi | a.lo) == 0; }
+constexpr bool isZero(U128 a)
+{
+    return (a.hi | a.lo) == 0;
+}
 
-constexpr int leadingZeros64(std::uint64_t a) { return a == 0 ? 64 : __builtin_clzll(a); }
+constexpr int leadingZeros64(std::uint64_t a)
+{
+    return a == 0 ? 64 : __builtin_clzll(a);
+}
 
-constexpr int leadingZeros(U128 a) { return a.hi != 0 ? leadingZeros64(a.hi) : 64 + leadingZeros64(a.lo); }
+constexpr int leadingZeros(U128 a)
+{
+    return a.hi != 0 ? leadingZeros64(a.hi) : 64 + leadingZeros64(a.lo);
+}
 
 // a << n and a >> n for 0 <= n < 128.
 constexpr U128 shiftLeft(U128 a, int n)
@@ -47,7 +56,10 @@ constexpr U128 subtract(U128 a, U128 b)  // a >= b
     return {a.hi - b.hi - (a.lo < b.lo ? 1 : 0), a.lo - b.lo};
 }
 
-constexpr bool less(U128 a, U128 b) { return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo; }
+constexpr bool less(U128 a, U128 b)
+{
+    return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo;
+}
 
 // The full product of two 64-bit numbers, from 32-bit halves.
 constexpr U128 multiplyPortable(std::uint64_t a, std::uint64_t b)
@@ -93,7 +105,10 @@ constexpr std::uint64_t divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t
     return static_cast<std::uint64_t>(n / d);
 }
 #else
-constexpr U128 multiply(std::uint64_t a, std::uint64_t b) { return multiplyPortable(a, b); }
+constexpr U128 multiply(std::uint64_t a, std::uint64_t b)
+{
+    return multiplyPortable(a, b);
+}
 
 constexpr std::uint64_t divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t& remainder)
 {

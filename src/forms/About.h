@@ -3,7 +3,9 @@
 
 #include "designed_dialog.h"
 
-namespace kuflomat { class Game; }
+namespace kuflomat {
+class Game;
+}
 
 class TAboutForm : public forms::DesignedDialog {
 public:

@@ -3,7 +3,9 @@
 
 #include "designed_dialog.h"
 
-namespace kuflomat { class Game; }
+namespace kuflomat {
+class Game;
+}
 
 // The stacked pictures sklep1..sklep3 show one stage each; the dialog loads their images.
 class TLokalForm : public forms::DesignedDialog {

@@ -4,7 +4,9 @@
 
 #include "designed_dialog.h"
 
-namespace kuflomat { class Game; }
+namespace kuflomat {
+class Game;
+}
 
 class TOpcjeForm : public forms::DesignedDialog {
 public:

@@ -4,7 +4,9 @@
 
 #include "designed_dialog.h"
 
-namespace kuflomat { class Game; }
+namespace kuflomat {
+class Game;
+}
 
 // The switch shows the game's state: a police catch unchecks it, also while the dialog is open.
 class TReklamaForm : public forms::DesignedDialog {

@@ -21,7 +21,6 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
-
 void ClickableLabel::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {

@@ -6,7 +6,8 @@ namespace forms {
 
 DesignedDialog::DesignedDialog(QWidget* mainWindow, const layout::Window& design, kuflomat::Game* game)
     : toolkit::Dialog(mainWindow, text(design.caption), QSize(design.clientWidth, design.clientHeight)),
-      design(design), game(game)
+      design(design),
+      game(game)
 {
     setObjectName(text(design.name));
     setFont(forms::font(design.font));

@@ -127,8 +127,8 @@ void renameCaption(QLabel* label)
 {
     const QVariant readAs = label->property(kReadAs);
     if (readAs.isValid())
-        label->setAccessibleName(QString::fromStdString(
-            layout::readCaption(readAs.toString().toStdString(), label->text().toStdString())));
+        label->setAccessibleName(
+            QString::fromStdString(layout::readCaption(readAs.toString().toStdString(), label->text().toStdString())));
 }
 
 }  // namespace forms

@@ -42,9 +42,15 @@ void WindowHost::showMessage(const std::string& text, const std::string& caption
     toolkit::showMessageBox(QString::fromStdString(text), QString::fromStdString(caption), boxIcon(icon));
 }
 
-void WindowHost::beep() { toolkit::beep(); }
+void WindowHost::beep()
+{
+    toolkit::beep();
+}
 
-void WindowHost::requestEnd() { toolkit::requestEnd(); }
+void WindowHost::requestEnd()
+{
+    toolkit::requestEnd();
+}
 
 void WindowHost::closeMainWindow()
 {
@@ -53,9 +59,15 @@ void WindowHost::closeMainWindow()
         mainWindow_->close();
 }
 
-void WindowHost::openUrl(const std::string& url) { toolkit::openUrl(QString::fromStdString(url)); }
+void WindowHost::openUrl(const std::string& url)
+{
+    toolkit::openUrl(QString::fromStdString(url));
+}
 
-std::int64_t WindowHost::clockSeconds() { return QDateTime::currentSecsSinceEpoch(); }
+std::int64_t WindowHost::clockSeconds()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
 
 void WindowHost::stateChanged()
 {

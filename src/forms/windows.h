@@ -5,7 +5,9 @@
 
 class TMainForm;
 class WindowHost;
-namespace kuflomat { class Game; }
+namespace kuflomat {
+class Game;
+}
 
 // Creates the windows in the program's order (main window, advertising, options, About, help,
 // rival, tricks, premises) and hands them to `host`, which shows the game's changes in them. The

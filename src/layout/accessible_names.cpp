@@ -30,8 +30,8 @@ constexpr FixedName kFixedNames[] = {
 struct PricedButton {
     std::string_view window;
     std::string_view button;
-    std::string_view price;     // a label, or empty
-    std::string_view purpose;   // a label, or empty
+    std::string_view price;    // a label, or empty
+    std::string_view purpose;  // a label, or empty
 };
 
 constexpr PricedButton kPricedButtons[] = {

@@ -13,17 +13,17 @@ namespace layout {
 // The kind of thing a control is to a screen reader.
 enum class Role {
     Label,
-    Text,         // a field the player types into
+    Text,  // a field the player types into
     Button,
     CheckBox,
     ProgressBar,  // read-only: a value and nothing to do with it
     Picture,
-    Panel,        // a mere container
+    Panel,  // a mere container
     GroupBox,
-    Separator,    // a bevel's line
+    Separator,  // a bevel's line
     Slider,
-    Document,     // read-only text to scroll through
-    Link,         // an address that Enter or a click opens
+    Document,  // read-only text to scroll through
+    Link,      // an address that Enter or a click opens
 };
 
 struct Accessible {

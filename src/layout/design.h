@@ -69,16 +69,16 @@ struct Control {
     Kind kind = Kind::Label;
     std::string_view parent{};  // empty: the window's client area
     Rect rect{};
-    std::string_view text{};    // a label's, button's, check box's, group box's or field's text
+    std::string_view text{};     // a label's, button's, check box's, group box's or field's text
     const Font* font = nullptr;  // nullptr: the parent's
-    std::string_view hint{};    // shown whatever the window's hint setting
+    std::string_view hint{};     // shown whatever the window's hint setting
     bool enabled = true;
     bool visible = true;
-    bool autoSize = false;    // a label's size (a picture's: its image's) follows its content
+    bool autoSize = false;  // a label's size (a picture's: its image's) follows its content
     bool wordWrap = false;
     bool checked = false;
-    bool stretch = false;     // a picture stretched to the control, proportions not kept
-    bool clickable = false;   // a label with a click handler
+    bool stretch = false;    // a picture stretched to the control, proportions not kept
+    bool clickable = false;  // a label with a click handler
     Cursor cursor = Cursor::Arrow;
     EnterKey enter = EnterKey::WhenFocused;
     Background background = Background::ButtonFace;
@@ -106,13 +106,13 @@ enum class Border {
 };
 
 struct Window {
-    std::string_view name{};     // the global instance, e.g. "MainForm"
+    std::string_view name{};  // the global instance, e.g. "MainForm"
     std::string_view caption{};
     int clientWidth = 0;
     int clientHeight = 0;
     Border border = Border::Dialog;
-    Font font{};                 // the base font, which controls without a font of their own take
-    std::span<const Control> controls{};  // parents before their children
+    Font font{};                                   // the base font, which controls without a font of their own take
+    std::span<const Control> controls{};           // parents before their children
     std::span<const std::string_view> tabOrder{};  // the first one has the focus at the first showing
     std::span<const Menu> menus{};
 

@@ -28,17 +28,23 @@ constexpr Control kHeader[] = {
     {.name = "lKasa", .rect = {72, 8, 31, 15}, .text = "1000 ", .font = &kText13Bold, .autoSize = true},
     {.name = "Label2", .rect = {8, 32, 73, 15}, .text = "Popularność: ", .font = &kText13, .autoSize = true},
     {.name = "fame", .kind = Kind::Gauge, .rect = {88, 30, 153, 17}},
-    {.name = "Label17", .rect = {256, 8, 117, 15}, .text = "Twój sklep istnieje już", .font = &kText13,
+    {.name = "Label17",
+     .rect = {256, 8, 117, 15},
+     .text = "Twój sklep istnieje już",
+     .font = &kText13,
      .autoSize = true},
     {.name = "lDnie", .rect = {304, 32, 7, 15}, .text = "1", .font = &kText13Bold, .autoSize = true},
     {.name = "Label31", .rect = {320, 32, 31, 15}, .text = "dni :-)", .font = &kText13, .autoSize = true},
-    {.name = "Label3", .rect = {32, 72, 78, 15}, .text = "_Asortyment_", .font = &kUnderlinedBold,
-     .autoSize = true},
+    {.name = "Label3", .rect = {32, 72, 78, 15}, .text = "_Asortyment_", .font = &kUnderlinedBold, .autoSize = true},
 };
 
 constexpr Control kFooter[] = {
-    {.name = "Image1", .kind = Kind::Picture, .rect = {160, 72, 464, 328}, .hint = "No co ?  :-P",
-     .stretch = true, .picture = "photo"},
+    {.name = "Image1",
+     .kind = Kind::Picture,
+     .rect = {160, 72, 464, 328},
+     .hint = "No co ?  :-P",
+     .stretch = true,
+     .picture = "photo"},
     {.name = "Button5", .kind = Kind::Button, .rect = {384, 8, 75, 25}, .text = "Lokal"},
     {.name = "Button3", .kind = Kind::Button, .rect = {464, 8, 75, 25}, .text = "Przeciwnik"},
     {.name = "Button1", .kind = Kind::Button, .rect = {544, 8, 75, 25}, .text = "Reklama"},
@@ -54,12 +60,15 @@ constexpr std::array<Control, kControlCount> makeControls()
     auto next = std::copy(std::begin(kHeader), std::end(kHeader), controls.begin());
     for (std::size_t i = 0; i < kRows; ++i) {
         const int offset = kRowStep * static_cast<int>(i + 1);
-        *next++ = {.name = kBeerLabels[i], .rect = {8, 72 + offset, 0, 15}, .text = kuflomat::kBeers[i],
-                   .font = &kText13, .autoSize = true};
+        *next++ = {.name = kBeerLabels[i],
+                   .rect = {8, 72 + offset, 0, 15},
+                   .text = kuflomat::kBeers[i],
+                   .font = &kText13,
+                   .autoSize = true};
         *next++ = {.name = kEdits[i], .kind = Kind::Edit, .rect = {80, 69 + offset, 60, 21}, .text = "2"};
         // The unit beside row 2 sits one pixel further right in the design.
-        *next++ = {.name = kUnitLabels[i], .rect = {i == 1 ? 145 : 144, 74 + offset, 9, 13}, .text = "zł",
-                   .autoSize = true};
+        *next++ = {
+            .name = kUnitLabels[i], .rect = {i == 1 ? 145 : 144, 74 + offset, 9, 13}, .text = "zł", .autoSize = true};
     }
     std::copy(std::begin(kFooter), std::end(kFooter), next);
     return controls;
@@ -80,11 +89,7 @@ constexpr std::array<std::string_view, kRows + 5> makeTabOrder()
 constexpr std::array<std::string_view, kRows + 5> kTabOrder = makeTabOrder();
 
 constexpr MenuEntry kGra[] = {
-    {"Lokal1", "Lokal"},
-    {"Reklama1", "Reklama"},
-    {"N1", ""},
-    {"Opcje1", "Opcje"},
-    {"Zakocz1", "Zakończ"},
+    {"Lokal1", "Lokal"}, {"Reklama1", "Reklama"}, {"N1", ""}, {"Opcje1", "Opcje"}, {"Zakocz1", "Zakończ"},
 };
 
 constexpr MenuEntry kPomoc[] = {

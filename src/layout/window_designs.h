@@ -17,8 +17,7 @@ extern const Window kTipsForm;
 extern const Window kLokalForm;
 
 inline constexpr std::array<const Window*, 8> kWindows = {
-    &kMainForm, &kReklamaForm, &kOpcjeForm, &kAboutForm,
-    &kHelpForm, &kPrzeciwnikForm, &kTipsForm, &kLokalForm,
+    &kMainForm, &kReklamaForm, &kOpcjeForm, &kAboutForm, &kHelpForm, &kPrzeciwnikForm, &kTipsForm, &kLokalForm,
 };
 
 }  // namespace layout

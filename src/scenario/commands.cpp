@@ -128,7 +128,8 @@ std::string Parser::expectedText(const ReadableValue& value, const std::string& 
 {
     switch (value.kind) {
     case ValueKind::Integer:
-        return std::to_string(integer(word, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()));
+        return std::to_string(
+            integer(word, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()));
     case ValueKind::YesNo:
         if (word != "yes" && word != "no")
             reject("expected yes or no, found " + quoted(word));
@@ -191,7 +192,9 @@ Command Parser::parse(int line, Words words)
     Command c;
     c.line = line;
     c.verb = rule.verb;
-    auto unknownName = [&](const std::string& name) { reject("unknown name " + quoted(name) + " for " + words.front()); };
+    auto unknownName = [&](const std::string& name) {
+        reject("unknown name " + quoted(name) + " for " + words.front());
+    };
     switch (rule.verb) {
     case Verb::Separator:
         if (countUtf8Characters(args[0]) != 1)
@@ -341,7 +344,8 @@ void Parser::followClock(const Command& command)
     const Command& moving = command.verb == Verb::Repeat ? *command.repeated : command;
     if (moving.verb != Verb::Advance)
         return;
-    const std::int64_t ms = command.verb == Verb::Repeat ? saturatingProduct(command.number, moving.number) : moving.number;
+    const std::int64_t ms =
+        command.verb == Verb::Repeat ? saturatingProduct(command.number, moving.number) : moving.number;
     advancedMs_ = ms > limits_.virtualMs - advancedMs_ ? limits_.virtualMs + 1 : advancedMs_ + ms;
     if (advancedMs_ > limits_.virtualMs)
         reject("the advances add up to more than " + std::to_string(limits_.virtualMs) + " ms");

@@ -37,12 +37,12 @@ enum class Verb {
 struct Command {
     int line = 0;
     Verb verb = Verb::Ok;
-    std::string name;       // the name as written: set, expect, click, check
-    std::string text;       // separator, type, box, expect
-    std::string caption;    // box
+    std::string name;     // the name as written: set, expect, click, check
+    std::string text;     // separator, type, box, expect
+    std::string caption;  // box
     kuflomat::Icon icon = kuflomat::Icon::Information;
     std::int64_t number = 0;  // clock, repeat, type (field), slide, advance
-    bool on = false;        // check, autook
+    bool on = false;          // check, autook
     std::vector<std::int32_t> rolls;
     kuflomat::Extended value = 0;  // set
     const SettableValue* settable = nullptr;

@@ -66,21 +66,20 @@ SlideTarget slideOf(const layout::Binding& binding)
             range.min, range.max};
 }
 
-int fieldOf(const layout::Binding& binding) { return binding.argument; }
+int fieldOf(const layout::Binding& binding)
+{
+    return binding.argument;
+}
 
 }  // namespace
 
 std::optional<Window> windowNamed(const std::string& name)
 {
     static const std::vector<Named<Window>> windows = {
-        {"Main", Owner::Other, Window::Main},
-        {"Reklama", Owner::Other, Window::Reklama},
-        {"Opcje", Owner::Other, Window::Opcje},
-        {"About", Owner::Other, Window::About},
-        {"Help", Owner::Other, Window::Help},
-        {"Przeciwnik", Owner::Other, Window::Przeciwnik},
-        {"Tips", Owner::Other, Window::Tips},
-        {"Lokal", Owner::Other, Window::Lokal},
+        {"Main", Owner::Other, Window::Main},   {"Reklama", Owner::Other, Window::Reklama},
+        {"Opcje", Owner::Other, Window::Opcje}, {"About", Owner::Other, Window::About},
+        {"Help", Owner::Other, Window::Help},   {"Przeciwnik", Owner::Other, Window::Przeciwnik},
+        {"Tips", Owner::Other, Window::Tips},   {"Lokal", Owner::Other, Window::Lokal},
     };
     if (const Window* window = lookUp(windows, name))
         return *window;

@@ -14,7 +14,10 @@ namespace {
 
 constexpr const char* kOutOfMemory = "out of memory: the runner could not hold the file and its game";
 
-std::string at(const std::string& file, int line) { return line > 0 ? file + ":" + std::to_string(line) : file; }
+std::string at(const std::string& file, int line)
+{
+    return line > 0 ? file + ":" + std::to_string(line) : file;
+}
 
 }  // namespace
 

@@ -13,7 +13,8 @@ enum class Owner { MainWindow, Other };
 inline std::string_view scriptWindowName(std::string_view designWindow)
 {
     constexpr std::string_view kSuffix = "Form";
-    return designWindow.ends_with(kSuffix) ? designWindow.substr(0, designWindow.size() - kSuffix.size()) : designWindow;
+    return designWindow.ends_with(kSuffix) ? designWindow.substr(0, designWindow.size() - kSuffix.size())
+                                           : designWindow;
 }
 
 inline Owner ownerOf(std::string_view designWindow)

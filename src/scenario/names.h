@@ -36,7 +36,7 @@ const SlideTarget* sliderNamed(const std::string& name);
 std::optional<int> priceFieldNamed(const std::string& name);
 
 enum class ValueKind {
-    Money,    // a number in the game's decimal grammar; read as money text
+    Money,  // a number in the game's decimal grammar; read as money text
     Integer,
     YesNo,
     Text,

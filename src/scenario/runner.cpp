@@ -7,7 +7,10 @@ Runner::Runner(std::string_view script, const Limits& limits) : script_(script, 
     session_.host.onBox([this](const Box& box) { boxOpened(box); });
 }
 
-void Runner::run() { runCommands(nullptr); }
+void Runner::run()
+{
+    runCommands(nullptr);
+}
 
 void Runner::runCommands(const Command* openBox)
 {
@@ -20,12 +23,14 @@ void Runner::runCommands(const Command* openBox)
             return;
         }
         if (command.verb == Verb::Box)
-            fail(command.line, "expected " + describeBox(command.text, command.caption, command.icon) + ", but no box opened");
+            fail(command.line,
+                 "expected " + describeBox(command.text, command.caption, command.icon) + ", but no box opened");
         execute(command);
         followTimerSettings();
     }
     if (openBox != nullptr)
-        fail(openBox->line, "the file ends while " + describeBox(openBox->text, openBox->caption, openBox->icon) + " is open");
+        fail(openBox->line,
+             "the file ends while " + describeBox(openBox->text, openBox->caption, openBox->icon) + " is open");
 }
 
 // The box's own message loop: the script's commands run inside it, until its `ok`.
@@ -130,7 +135,10 @@ void Runner::advance(std::int64_t ms)
     session_.time.moveTo(end);
 }
 
-void Runner::fire(TimerId timer) { kuflomat::tick(session_.game, timer); }
+void Runner::fire(TimerId timer)
+{
+    kuflomat::tick(session_.game, timer);
+}
 
 // The close box: no OK effects. Closing the main window is the end of the application.
 void Runner::closeWindow(Window window)

@@ -8,7 +8,10 @@
 namespace scenario {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 // Expected texts are compared byte for byte, so a file that is not UTF-8 is refused rather than
 // compared in some other encoding. Only the shortest form of each character counts, and only

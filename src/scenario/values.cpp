@@ -13,7 +13,10 @@ namespace {
 
 using kuflomat::Game;
 
-std::string yesNo(bool value) { return value ? "yes" : "no"; }
+std::string yesNo(bool value)
+{
+    return value ? "yes" : "no";
+}
 
 // Counters that grow by one step at a time: a thousand million steps are out of any game's reach
 // (127 years of day ticks) and as far again from overflowing.
@@ -22,13 +25,16 @@ constexpr std::int64_t kCounterReach = 1'000'000'000;
 template <class Part>
 SettableValue integerOf(Part Game::*part, int Part::*field, std::int64_t min, std::int64_t max)
 {
-    return {ValueKind::Integer, [part, field](Game& g, kuflomat::Extended v) { (g.*part).*field = static_cast<int>(v.toDouble()); }, min, max};
+    return {ValueKind::Integer,
+            [part, field](Game& g, kuflomat::Extended v) { (g.*part).*field = static_cast<int>(v.toDouble()); }, min,
+            max};
 }
 
 template <class Part>
 SettableValue moneyOf(Part Game::*part, kuflomat::Money Part::*field)
 {
-    return {ValueKind::Money, [part, field](Game& g, kuflomat::Extended v) { kuflomat::setUpMoney((g.*part).*field, v); }};
+    return {ValueKind::Money,
+            [part, field](Game& g, kuflomat::Extended v) { kuflomat::setUpMoney((g.*part).*field, v); }};
 }
 
 std::vector<Named<SettableValue>> buildSettable()
@@ -48,18 +54,26 @@ std::vector<Named<SettableValue>> buildSettable()
         {"bombPlanted", Owner::Other, integerOf(&Game::tips, &kuflomat::TricksState::bombPlanted, 0, 1)},
         {"stage", Owner::Other, integerOf(&Game::lokal, &kuflomat::PremisesState::stage, 1, kCounterReach)},
         // The gauges take any value and store it clamped to 0..100.
-        {"fame", Owner::MainWindow,
-         {ValueKind::Integer, [](Game& g, kuflomat::Extended v) { g.main.fame.setProgress(static_cast<int>(v.toDouble())); }}},
-        {"Przeciwnik.popularnosc_drabul", Owner::Other,
-         {ValueKind::Integer, [](Game& g, kuflomat::Extended v) { g.przeciwnik.popularnosc_drabul.setProgress(static_cast<int>(v.toDouble())); }}},
-        {"Button4.Enabled", Owner::MainWindow,
+        {"fame",
+         Owner::MainWindow,
+         {ValueKind::Integer,
+          [](Game& g, kuflomat::Extended v) { g.main.fame.setProgress(static_cast<int>(v.toDouble())); }}},
+        {"Przeciwnik.popularnosc_drabul",
+         Owner::Other,
+         {ValueKind::Integer,
+          [](Game& g, kuflomat::Extended v) {
+              g.przeciwnik.popularnosc_drabul.setProgress(static_cast<int>(v.toDouble()));
+          }}},
+        {"Button4.Enabled",
+         Owner::MainWindow,
          {ValueKind::YesNo, [](Game& g, kuflomat::Extended v) { g.main.tricksEnabled = v != 0; }}},
     };
 }
 
 ReadableValue money(float (*of)(const Game&))
 {
-    return {ValueKind::Money, [of](const Session& s) { return kuflomat::moneyText(of(s.game), s.game.decimalSeparator()); }};
+    return {ValueKind::Money,
+            [of](const Session& s) { return kuflomat::moneyText(of(s.game), s.game.decimalSeparator()); }};
 }
 
 ReadableValue number(int (*of)(const Session&))
@@ -85,12 +99,16 @@ ReadableValue text(const std::string& (*of)(const Session&))
 std::string_view propertySuffix(layout::Property property)
 {
     switch (property) {
-    case layout::Property::Checked: return ".Checked";
-    case layout::Property::Enabled: return ".Enabled";
-    case layout::Property::Visible: return ".Visible";
+    case layout::Property::Checked:
+        return ".Checked";
+    case layout::Property::Enabled:
+        return ".Enabled";
+    case layout::Property::Visible:
+        return ".Visible";
     case layout::Property::Text:
     case layout::Property::Progress:
-    case layout::Property::Position: break;
+    case layout::Property::Position:
+        break;
     }
     return {};
 }
@@ -106,7 +124,8 @@ ReadableValue shown(const layout::Shown& value)
         return {ValueKind::Integer, [v](const Session& s) { return std::to_string(v->number(s.game, v->argument)); }};
     case layout::Property::Checked:
     case layout::Property::Enabled:
-    case layout::Property::Visible: break;
+    case layout::Property::Visible:
+        break;
     }
     return {ValueKind::YesNo, [v](const Session& s) { return yesNo(v->flag(s.game, v->argument)); }};
 }

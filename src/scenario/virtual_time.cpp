@@ -25,7 +25,10 @@ VirtualTime::Due VirtualTime::nextDue() const
     return {static_cast<TimerId>(first), due_[first]};
 }
 
-void VirtualTime::fired(TimerId timer) { due_[index(timer)] = now_ + interval_[index(timer)]; }
+void VirtualTime::fired(TimerId timer)
+{
+    due_[index(timer)] = now_ + interval_[index(timer)];
+}
 
 void VirtualTime::setIntervalMs(TimerId timer, int ms)
 {

@@ -22,7 +22,8 @@ namespace {
 // shared memory segment of its own, and releasing one waits for the X server's answer: with a
 // thousand boxes open, the end of the game spent seconds on those waits alone. The game's windows
 // are small, so their pictures go to the server in the ordinary way.
-int& beforeTheDisplay(int& argc) {
+int& beforeTheDisplay(int& argc)
+{
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     return argc;
@@ -32,7 +33,8 @@ int& beforeTheDisplay(int& argc) {
 
 Application::Application(int& argc, char** argv) : QApplication(beforeTheDisplay(argc), argv) {}
 
-void Application::setExceptionReport(ExceptionReport report) {
+void Application::setExceptionReport(ExceptionReport report)
+{
     exceptionReport_ = std::move(report);
 }
 
@@ -43,7 +45,8 @@ bool ending = false;
 // What no longer reaches anything once the end has been requested: whatever would start a handler
 // or draw. The boxes still open are then closed and deleted as their handlers unwind, without a
 // window being painted, activated or handled in between.
-bool stoppedByTheEnd(const QEvent* event) {
+bool stoppedByTheEnd(const QEvent* event)
+{
     if (event->isInputEvent())
         return true;
     switch (event->type()) {
@@ -67,7 +70,8 @@ bool stoppedByTheEnd(const QEvent* event) {
 
 }  // namespace
 
-bool Application::notify(QObject* receiver, QEvent* event) {
+bool Application::notify(QObject* receiver, QEvent* event)
+{
     // Only the game's own thread stops: Qt's helper threads (the session bus's) finish their work.
     if ((ending && stoppedByTheEnd(event) && QThread::currentThread() == thread()) ||
         heldAtTheBoxLimit(receiver, event))
@@ -88,7 +92,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
-void showExceptionReport(const QString& text) {
+void showExceptionReport(const QString& text)
+{
     // The application's title: its display name, or else its name.
     QString caption = QGuiApplication::applicationDisplayName();
     if (caption.isEmpty())
@@ -96,22 +101,26 @@ void showExceptionReport(const QString& text) {
     showMessageBox(text, caption, BoxIcon::Stop);
 }
 
-void requestEnd() {
+void requestEnd()
+{
     ending = true;
     // Not quit(): that first closes every window. exit() makes every running event loop return
     // and the later ones return at once; the application then ends with code 0.
     QCoreApplication::exit(0);
 }
 
-bool endRequested() {
+bool endRequested()
+{
     return ending;
 }
 
-void beep() {
+void beep()
+{
     QApplication::beep();
 }
 
-void openUrl(const QString& url) {
+void openUrl(const QString& url)
+{
     // Starts the browser detached, if there is one; the result is not examined.
     (void)QDesktopServices::openUrl(QUrl(url));
 }
@@ -126,7 +135,8 @@ public:
     void setDelay(int delay) { delay_ = delay; }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
+                  QStyleHintReturn* returnData) const override
+    {
         if (hint == QStyle::SH_ToolTip_WakeUpDelay)
             return delay_;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
@@ -143,10 +153,13 @@ QPointer<HintDelayStyle> hintDelayStyle;
 class LocaleWatcher : public QObject {
 public:
     LocaleWatcher(std::function<void(const QString&)> onChange, QObject* parent)
-        : QObject(parent), onChange_(std::move(onChange)) {}
+        : QObject(parent), onChange_(std::move(onChange))
+    {
+    }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         // A filter on the application sees every object's events; only the application's own
         // announcement counts (Qt passes it on to every window as well).
         if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange && onChange_)
@@ -160,7 +173,8 @@ private:
 
 }  // namespace
 
-void setHintDelay(int milliseconds) {
+void setHintDelay(int milliseconds)
+{
     if (hintDelayStyle && QApplication::style() == hintDelayStyle) {
         hintDelayStyle->setDelay(milliseconds);
         return;
@@ -171,12 +185,14 @@ void setHintDelay(int milliseconds) {
     QApplication::setStyle(style);
 }
 
-QString decimalSeparator() {
+QString decimalSeparator()
+{
     const QString separator = QLocale::system().decimalPoint();
     return separator.isEmpty() ? QStringLiteral(".") : separator;
 }
 
-void watchDecimalSeparator(std::function<void(const QString&)> onChange) {
+void watchDecimalSeparator(std::function<void(const QString&)> onChange)
+{
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return;

@@ -17,7 +17,7 @@ namespace {
 constexpr int kThumbWidth = 11;
 constexpr int kThumbTop = 2;
 constexpr int kThumbHeight = 21;
-constexpr int kThumbPoint = 5;  // rows of the pointed end
+constexpr int kThumbPoint = 5;    // rows of the pointed end
 constexpr int kTravelMargin = 3;  // the thumb's left edge at the minimum
 constexpr int kChannelTop = 8;
 constexpr int kChannelHeight = 4;
@@ -177,13 +177,12 @@ void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOption
         if ((slider->subControls & SC_SliderTickmarks) && slider->tickPosition == QSlider::TicksBelow) {
             const QRect ticks = subControlRect(control, option, SC_SliderTickmarks, widget);
             painter->setPen(slider->palette.color(QPalette::WindowText));
-            const int interval = slider->tickInterval > 0 ? slider->tickInterval
-                                                          : std::max(slider->singleStep, 1);
+            const int interval = slider->tickInterval > 0 ? slider->tickInterval : std::max(slider->singleStep, 1);
             const int span = travel.width() - kThumbWidth;
             for (long long value = slider->minimum; value <= slider->maximum; value += interval) {
                 const int x = travel.left() + kThumbWidth / 2 +
-                              sliderPositionFromValue(slider->minimum, slider->maximum, static_cast<int>(value),
-                                                      span, slider->upsideDown);
+                              sliderPositionFromValue(slider->minimum, slider->maximum, static_cast<int>(value), span,
+                                                      slider->upsideDown);
                 painter->drawLine(x, ticks.top(), x, ticks.bottom());
             }
         }
@@ -248,8 +247,8 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption* optio
         // as such whether or not it has the focus) shows which it is.
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(*option);
-        focus.rect = option->rect.adjusted(kButtonFocusInset, kButtonFocusInset, -kButtonFocusInset,
-                                           -kButtonFocusInset);
+        focus.rect =
+            option->rect.adjusted(kButtonFocusInset, kButtonFocusInset, -kButtonFocusInset, -kButtonFocusInset);
         proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
     }
     if (element == CE_MenuBarItem && (option->state & State_Selected) && !(option->state & State_Sunken) &&

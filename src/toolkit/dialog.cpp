@@ -15,8 +15,8 @@ constexpr Qt::WindowFlags dialogFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialo
 
 }  // namespace
 
-Dialog::Dialog(QWidget* mainWindow, const QString& caption, QSize clientSize)
-    : QDialog(mainWindow, dialogFlags) {
+Dialog::Dialog(QWidget* mainWindow, const QString& caption, QSize clientSize) : QDialog(mainWindow, dialogFlags)
+{
     useClassicLook();
     setWindowTitle(caption);
     setFixedSize(clientSize);
@@ -28,7 +28,8 @@ Dialog::Dialog(QWidget* mainWindow, const QString& caption, QSize clientSize)
     keepFromMinimising(this);
 }
 
-void Dialog::showModal() {
+void Dialog::showModal()
+{
     if (isVisible()) {  // already shown (modally, further up the stack): bring it forward only
         raise();
         activateWindow();
@@ -39,11 +40,13 @@ void Dialog::showModal() {
     exec();
 }
 
-void Dialog::openModal() {
+void Dialog::openModal()
+{
     QMetaObject::invokeMethod(this, &Dialog::showModal, Qt::QueuedConnection);
 }
 
-void Dialog::closeEvent(QCloseEvent* event) {
+void Dialog::closeEvent(QCloseEvent* event)
+{
     // The close box: hide, without the effects of the dialog's own buttons. QDialog's own
     // closeEvent would go through reject() and report the close twice.
     event->accept();
@@ -53,7 +56,8 @@ void Dialog::closeEvent(QCloseEvent* event) {
     done(QDialog::Rejected);  // hides; a modal showing returns
 }
 
-void Dialog::reject() {
+void Dialog::reject()
+{
     // Escape (or a programmatic reject): the same as the close box.
     if (!isVisible())
         return;
@@ -61,7 +65,8 @@ void Dialog::reject() {
     QDialog::reject();
 }
 
-void fixWindowSize(QWidget* window, QSize clientSize) {
+void fixWindowSize(QWidget* window, QSize clientSize)
+{
     useClassicLook();
     QSize size = clientSize;
     // The designs give a window's client area; a main window's menu bar comes on top of it, so the

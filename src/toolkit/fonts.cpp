@@ -21,12 +21,14 @@ const FreeFace freeFaces[] = {
 
 }  // namespace
 
-void installFontSubstitutions() {
+void installFontSubstitutions()
+{
     for (const FreeFace& face : freeFaces)
         QFont::insertSubstitution(face.design, face.free);
 }
 
-QFont designFont(const QString& family, int pixelHeight, bool bold, bool underline) {
+QFont designFont(const QString& family, int pixelHeight, bool bold, bool underline)
+{
     // The free face is named at once: looking for a face that is not installed first costs
     // a search of the system's fallback fonts for each one.
     QString face = family;

@@ -10,13 +10,15 @@
 
 namespace toolkit {
 
-Gauge::Gauge(QWidget* parent) : QWidget(parent) {
+Gauge::Gauge(QWidget* parent) : QWidget(parent)
+{
     // Every pixel is painted here, on white.
     setAttribute(Qt::WA_OpaquePaintEvent);
     installGaugeAccessibility();
 }
 
-void Gauge::setProgress(int value) {
+void Gauge::setProgress(int value)
+{
     const int clamped = std::clamp(value, minValue_, maxValue_);
     if (clamped == progress_)
         return;
@@ -29,7 +31,8 @@ void Gauge::setProgress(int value) {
 
 namespace {
 
-int percentDone(int value, int minValue, int maxValue) {
+int percentDone(int value, int minValue, int maxValue)
+{
     const long long range = static_cast<long long>(maxValue) - minValue;
     if (range <= 0)
         return 0;
@@ -38,11 +41,13 @@ int percentDone(int value, int minValue, int maxValue) {
 
 }  // namespace
 
-QString Gauge::percentText() const {
+QString Gauge::percentText() const
+{
     return QStringLiteral("%1%").arg(percentDone(progress_, minValue_, maxValue_));
 }
 
-void Gauge::paintEvent(QPaintEvent*) {
+void Gauge::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     const QRect all = rect();
     // A thin black border around a white face.

@@ -20,12 +20,14 @@ struct ErrorManager {
 };
 
 // An error: libjpeg must not go on (its default would exit the program); jump back to decode().
-[[noreturn]] void errorExit(j_common_ptr cinfo) {
+[[noreturn]] void errorExit(j_common_ptr cinfo)
+{
     ErrorManager* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
     std::longjmp(manager->jumpBack, 1);
 }
 
-bool isDamageWarning(int code) {
+bool isDamageWarning(int code)
+{
     switch (code) {
     case JWRN_ADOBE_XFORM:  // an unknown colour transform code: the picture decodes all the same
     case JWRN_JFIF_MAJOR:   // a newer JFIF revision: likewise
@@ -38,7 +40,8 @@ bool isDamageWarning(int code) {
 
 // Warnings about corrupt or missing data make the whole picture fail (libjpeg would otherwise
 // fill a truncated picture with grey); trace messages are ignored.
-void emitMessage(j_common_ptr cinfo, int msgLevel) {
+void emitMessage(j_common_ptr cinfo, int msgLevel)
+{
     if (msgLevel >= 0)
         return;
     ++cinfo->err->num_warnings;
@@ -52,7 +55,8 @@ void outputMessage(j_common_ptr) {}
 // The libjpeg work, between setjmp and a possible longjmp. Only trivially destructible objects
 // live in this frame, so the jump skips no destructor; `image` lives in the caller, and the
 // only C++ objects made here are temporaries gone before libjpeg is called again.
-bool decode(const unsigned char* data, unsigned long size, QImage* image) {
+bool decode(const unsigned char* data, unsigned long size, QImage* image)
+{
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
     cinfo.err = jpeg_std_error(&errors.base);
@@ -100,12 +104,13 @@ bool decode(const unsigned char* data, unsigned long size, QImage* image) {
 
 }  // namespace
 
-QImage decodeJpeg(const QByteArray& data) {
+QImage decodeJpeg(const QByteArray& data)
+{
     if (data.isEmpty())
         return {};
     QImage image;
-    if (!decode(reinterpret_cast<const unsigned char*>(data.constData()),
-                static_cast<unsigned long>(data.size()), &image))
+    if (!decode(reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()),
+                &image))
         return {};
     return image;
 }
@@ -113,7 +118,8 @@ QImage decodeJpeg(const QByteArray& data) {
 namespace {
 
 // ":/res/photo.jpg" -> ":/res/photo@2x.jpg"
-QString doubleSizePath(const QString& path) {
+QString doubleSizePath(const QString& path)
+{
     const qsizetype slash = path.lastIndexOf(u'/');
     const qsizetype dot = path.lastIndexOf(u'.');
     if (dot <= slash + 1)
@@ -121,7 +127,8 @@ QString doubleSizePath(const QString& path) {
     return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
-QByteArray readAll(const QString& path) {
+QByteArray readAll(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -130,7 +137,8 @@ QByteArray readAll(const QString& path) {
 
 }  // namespace
 
-QImage loadJpegResource(const QString& path, qreal devicePixelRatio) {
+QImage loadJpegResource(const QString& path, qreal devicePixelRatio)
+{
     if (devicePixelRatio > 1.0) {
         const QString doublePath = doubleSizePath(path);
         if (QFile::exists(doublePath)) {

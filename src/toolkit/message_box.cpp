@@ -10,12 +10,12 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMessageBox>
-#include <QScreen>
-#include <QTextLayout>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcutEvent>
+#include <QTextLayout>
 #include <QWidget>
 #include <QWindow>
 
@@ -27,7 +27,8 @@ namespace toolkit {
 
 namespace {
 
-QMessageBox::Icon qtIcon(BoxIcon icon) {
+QMessageBox::Icon qtIcon(BoxIcon icon)
+{
     switch (icon) {
     case BoxIcon::Information:
         return QMessageBox::Information;
@@ -56,7 +57,8 @@ std::vector<Resumption> waitingForRoom;
 class CountedBox {
 public:
     CountedBox() { ++openBoxes; }
-    ~CountedBox() {
+    ~CountedBox()
+    {
         if (openBoxes-- < kMaxOpenBoxes)
             return;
         std::vector<Resumption> waiting;
@@ -71,16 +73,19 @@ public:
 
 }  // namespace
 
-QString wholeText(const QMessageBox* box) {
+QString wholeText(const QMessageBox* box)
+{
     const QVariant whole = box->property(kWholeText);
     return whole.isValid() ? whole.toString() : box->text();
 }
 
-bool boxLimitReached() {
+bool boxLimitReached()
+{
     return openBoxes >= kMaxOpenBoxes;
 }
 
-void resumeBelowBoxLimit(QObject* context, std::function<void()> resume) {
+void resumeBelowBoxLimit(QObject* context, std::function<void()> resume)
+{
     waitingForRoom.push_back({context, std::move(resume)});
 }
 
@@ -88,7 +93,8 @@ namespace {
 
 // The window an event's receiver belongs to, as a widget: a widget's own window, or the widget
 // behind a native window.
-const QWidget* windowOf(const QObject* receiver) {
+const QWidget* windowOf(const QObject* receiver)
+{
     if (receiver->isWidgetType())
         return static_cast<const QWidget*>(receiver)->window();
     if (receiver->isWindowType())
@@ -98,7 +104,8 @@ const QWidget* windowOf(const QObject* receiver) {
 
 }  // namespace
 
-bool heldAtTheBoxLimit(const QObject* receiver, const QEvent* event) {
+bool heldAtTheBoxLimit(const QObject* receiver, const QEvent* event)
+{
     if (openBoxes < kMaxOpenBoxes)
         return false;
     const QEvent::Type type = event->type();
@@ -131,12 +138,12 @@ const QChar kEllipsis(0x2026);
 // The text as the box shows it on a screen whose available area is `room`: a run longer than any
 // word may break anywhere, and a text taller than the box may grow is cut after its last line that
 // fits, with an ellipsis. A text that fits and has no such run is returned as it is.
-QString fittedText(const QString& text, const QFont& font, const QRect& room) {
+QString fittedText(const QString& text, const QFont& font, const QRect& room)
+{
     const QFontMetrics metrics(font);
     // The box wraps a long text at Qt's usual width, half the screen and at most 500 pixels.
     const int lineWidth = std::max(std::min(room.width() / 2, 500) - kRoomBeside, 10 * metrics.averageCharWidth());
-    const int mostLines =
-        std::clamp((room.height() - kRoomAbove) / std::max(metrics.lineSpacing(), 1), 1, kMostLines);
+    const int mostLines = std::clamp((room.height() - kRoomAbove) / std::max(metrics.lineSpacing(), 1), 1, kMostLines);
     // No more letters than the area could hold if every one were half the average width: what the
     // layout below sees is bounded however long the text.
     const qsizetype mostLetters =
@@ -192,7 +199,8 @@ QString fittedText(const QString& text, const QFont& font, const QRect& room) {
 
 // Gives the box its text, fitted to the screen. Not part of showMessageBox, whose frame waits on the
 // stack as long as the box is open, a thousand times over at the limit.
-[[gnu::noinline]] void giveText(QMessageBox* box, const QString& text) {
+[[gnu::noinline]] void giveText(QMessageBox* box, const QString& text)
+{
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QString shown = screen ? fittedText(text, box->font(), screen->availableGeometry()) : text;
     box->setText(shown);
@@ -206,12 +214,14 @@ QString fittedText(const QString& text, const QFont& font, const QRect& room) {
 // to it, or the box over it closes.
 class SparedPicture : public QObject {
 public:
-    explicit SparedPicture(QWidget* box) : QObject(box), box_(box) {
+    explicit SparedPicture(QWidget* box) : QObject(box), box_(box)
+    {
         box->installEventFilter(this);
         box->windowHandle()->installEventFilter(this);
     }
 
-    void spare() {
+    void spare()
+    {
         QBackingStore* store = box_->backingStore();
         if (spared_ || !store)
             return;
@@ -220,7 +230,8 @@ public:
         spared_ = true;
     }
 
-    void restore() {
+    void restore()
+    {
         if (!spared_)
             return;
         spared_ = false;
@@ -228,7 +239,8 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
         // Before the window system's showing reaches the box, so that the whole picture is drawn
         // again rather than the spared one shown.
         if (event->type() == QEvent::Expose || event->type() == QEvent::WindowActivate)
@@ -248,7 +260,8 @@ struct ShownBox {
 };
 std::vector<ShownBox> shownBoxes;
 
-[[gnu::noinline]] void coverTheBoxBefore(QMessageBox* box) {
+[[gnu::noinline]] void coverTheBoxBefore(QMessageBox* box)
+{
     while (!shownBoxes.empty() && !(shownBoxes.back().box && shownBoxes.back().box->isVisible()))
         shownBoxes.pop_back();
     if (!shownBoxes.empty())
@@ -257,9 +270,10 @@ std::vector<ShownBox> shownBoxes;
 }
 
 // The box now on top draws itself again.
-[[gnu::noinline]] void uncoverTheBoxBefore(QMessageBox* box) {
-    while (!shownBoxes.empty() && (!shownBoxes.back().box || shownBoxes.back().box == box ||
-                                   !shownBoxes.back().box->isVisible()))
+[[gnu::noinline]] void uncoverTheBoxBefore(QMessageBox* box)
+{
+    while (!shownBoxes.empty() &&
+           (!shownBoxes.back().box || shownBoxes.back().box == box || !shownBoxes.back().box->isVisible()))
         shownBoxes.pop_back();
     if (!shownBoxes.empty() && !endRequested())
         shownBoxes.back().picture->restore();
@@ -267,7 +281,8 @@ std::vector<ShownBox> shownBoxes;
 
 }  // namespace
 
-void showMessageBox(const QString& text, const QString& caption, BoxIcon icon) {
+void showMessageBox(const QString& text, const QString& caption, BoxIcon icon)
+{
     if (endRequested())
         return;
     const CountedBox counted;

@@ -10,7 +10,8 @@
 namespace toolkit {
 
 ReentrantTimer::ReentrantTimer(int intervalMs, std::function<void()> onTimer, QObject* parent)
-    : QObject(parent), onTimer_(std::move(onTimer)) {
+    : QObject(parent), onTimer_(std::move(onTimer))
+{
     // A child, so that it shares this object's thread and can be found by inspection.
     timer_.setParent(this);
     timer_.setObjectName(QStringLiteral("toolkit_ReentrantTimer_clock"));
@@ -23,11 +24,13 @@ ReentrantTimer::ReentrantTimer(int intervalMs, std::function<void()> onTimer, QO
         timer_.start();
 }
 
-int ReentrantTimer::interval() const {
+int ReentrantTimer::interval() const
+{
     return timer_.interval();
 }
 
-void ReentrantTimer::setInterval(int intervalMs) {
+void ReentrantTimer::setInterval(int intervalMs)
+{
     if (intervalMs == timer_.interval())
         return;
     timer_.setInterval(intervalMs);
@@ -41,14 +44,16 @@ void ReentrantTimer::setInterval(int intervalMs) {
 // QTimer's timeout only posts the tick. The timer event is thus over at once, so Qt keeps
 // counting while the handler waits in a nested event loop, and the next tick that falls due is
 // delivered by that loop: the handler runs again, nested.
-void ReentrantTimer::fallDue() {
+void ReentrantTimer::fallDue()
+{
     if (pending_)
         return;  // at most one tick per timer is pending
     pending_ = true;
     QMetaObject::invokeMethod(this, &ReentrantTimer::deliver, Qt::QueuedConnection);
 }
 
-void ReentrantTimer::deliver() {
+void ReentrantTimer::deliver()
+{
     if (endRequested())
         return;  // the tick stays pending: nothing starts once the end has been requested
     if (boxLimitReached()) {

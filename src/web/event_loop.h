@@ -43,9 +43,9 @@ private:
     PageWindows& windows_;
     GameTimers& timers_;
     bool ended_ = false;
-    std::vector<int> open_;        // the boxes waiting, oldest first
-    std::vector<int> closed_;      // closed by the player, their handlers not yet resumed
-    std::deque<PageEvent> held_;   // page events that came at the nesting limit
+    std::vector<int> open_;       // the boxes waiting, oldest first
+    std::vector<int> closed_;     // closed by the player, their handlers not yet resumed
+    std::deque<PageEvent> held_;  // page events that came at the nesting limit
     double lastYieldMs_ = 0;
 };
 

@@ -7,9 +7,7 @@
 // Each import calls a method of the page object that the page handed to the module at start
 // (Module.page, see page/kuflomat.js).
 
-EM_ASYNC_JS(void, kuflomat_wait_for_page, (double timeoutMs), {
-    await Module.page.wait(timeoutMs);
-});
+EM_ASYNC_JS(void, kuflomat_wait_for_page, (double timeoutMs), { await Module.page.wait(timeoutMs); });
 
 EM_JS(int, kuflomat_take_event, (), { return Module.page.takeEvent(); });
 EM_JS(char*, kuflomat_event_field, (int i), { return allocateUTF8(String(Module.page.eventField(i))); });
@@ -18,9 +16,8 @@ EM_JS(char*, kuflomat_decimal_separator, (), { return allocateUTF8(String(Module
 EM_JS(double, kuflomat_calendar_seconds, (), { return Math.floor(Date.now() / 1000); });
 EM_JS(void, kuflomat_page_start, (const char* layout), { Module.page.start(UTF8ToString(layout)); });
 EM_JS(void, kuflomat_show_state, (const char* state), { Module.page.showState(UTF8ToString(state)); });
-EM_JS(void, kuflomat_add_box, (int id, const char* text, const char* caption, int icon), {
-    Module.page.addBox(id, UTF8ToString(text), UTF8ToString(caption), icon);
-});
+EM_JS(void, kuflomat_add_box, (int id, const char* text, const char* caption, int icon),
+      { Module.page.addBox(id, UTF8ToString(text), UTF8ToString(caption), icon); });
 EM_JS(void, kuflomat_remove_box, (int id), { Module.page.removeBox(id); });
 EM_JS(void, kuflomat_lock_input, (int id), { Module.page.lockInput(id); });
 EM_JS(void, kuflomat_beep, (), { Module.page.beep(); });
@@ -40,7 +37,10 @@ std::string takeString(char* utf8)
 
 }  // namespace
 
-void waitForPage(double timeoutMs) { kuflomat_wait_for_page(timeoutMs); }
+void waitForPage(double timeoutMs)
+{
+    kuflomat_wait_for_page(timeoutMs);
+}
 
 PageEvent takePageEvent()
 {
@@ -54,21 +54,54 @@ PageEvent takePageEvent()
     return event;
 }
 
-double nowMs() { return emscripten_get_now(); }
-double tempo() { return kuflomat_tempo(); }
-std::string decimalSeparator() { return takeString(kuflomat_decimal_separator()); }
-long long calendarSeconds() { return static_cast<long long>(kuflomat_calendar_seconds()); }
+double nowMs()
+{
+    return emscripten_get_now();
+}
+double tempo()
+{
+    return kuflomat_tempo();
+}
+std::string decimalSeparator()
+{
+    return takeString(kuflomat_decimal_separator());
+}
+long long calendarSeconds()
+{
+    return static_cast<long long>(kuflomat_calendar_seconds());
+}
 
-void pageStart(const std::string& layoutJson) { kuflomat_page_start(layoutJson.c_str()); }
-void pageShowState(const std::string& stateJson) { kuflomat_show_state(stateJson.c_str()); }
+void pageStart(const std::string& layoutJson)
+{
+    kuflomat_page_start(layoutJson.c_str());
+}
+void pageShowState(const std::string& stateJson)
+{
+    kuflomat_show_state(stateJson.c_str());
+}
 void pageAddBox(int id, const std::string& text, const std::string& caption, int icon)
 {
     kuflomat_add_box(id, text.c_str(), caption.c_str(), icon);
 }
-void pageRemoveBox(int id) { kuflomat_remove_box(id); }
-void pageLockInput(int boxId) { kuflomat_lock_input(boxId); }
-void pageBeep() { kuflomat_beep(); }
-void pageOpenUrl(const std::string& url) { kuflomat_open_url(url.c_str()); }
-void pageGameEnded() { kuflomat_game_ended(); }
+void pageRemoveBox(int id)
+{
+    kuflomat_remove_box(id);
+}
+void pageLockInput(int boxId)
+{
+    kuflomat_lock_input(boxId);
+}
+void pageBeep()
+{
+    kuflomat_beep();
+}
+void pageOpenUrl(const std::string& url)
+{
+    kuflomat_open_url(url.c_str());
+}
+void pageGameEnded()
+{
+    kuflomat_game_ended();
+}
 
 }  // namespace web

@@ -22,10 +22,10 @@ void waitForPage(double timeoutMs);
 // Takes the oldest queued event; kind None when there is none.
 PageEvent takePageEvent();
 
-double nowMs();               // a monotonic clock in milliseconds
-double tempo();               // ?tempo=N divides every timer interval by N (tests only); 1 unless set
+double nowMs();                  // a monotonic clock in milliseconds
+double tempo();                  // ?tempo=N divides every timer interval by N (tests only); 1 unless set
 std::string decimalSeparator();  // the browser locale's, read at start
-long long calendarSeconds();  // the calendar time in whole seconds
+long long calendarSeconds();     // the calendar time in whole seconds
 
 void pageStart(const std::string& layoutJson);
 void pageShowState(const std::string& stateJson);

@@ -15,7 +15,10 @@ namespace web {
 
 namespace {
 
-int number(const std::string& text) { return std::atoi(text.c_str()); }
+int number(const std::string& text)
+{
+    return std::atoi(text.c_str());
+}
 
 // Builds {"Window":{"control":{"property":value,...},...},...} one property at a time.
 class StateWriter {
@@ -126,11 +129,23 @@ void PageWindows::controlEvent(const PageEvent& event)
     layout::Event kind = layout::Event::Click;
     layout::Input input;
     switch (event.kind) {
-    case PageEventKind::Click: kind = layout::Event::Click; break;
-    case PageEventKind::Text: kind = layout::Event::Change; input.text = &event.value; break;
-    case PageEventKind::Check: kind = layout::Event::Check; input.value = event.value == "1"; break;
-    case PageEventKind::Slide: kind = layout::Event::Slide; input.value = number(event.value); break;
-    default: return;
+    case PageEventKind::Click:
+        kind = layout::Event::Click;
+        break;
+    case PageEventKind::Text:
+        kind = layout::Event::Change;
+        input.text = &event.value;
+        break;
+    case PageEventKind::Check:
+        kind = layout::Event::Check;
+        input.value = event.value == "1";
+        break;
+    case PageEventKind::Slide:
+        kind = layout::Event::Slide;
+        input.value = number(event.value);
+        break;
+    default:
+        return;
     }
     const layout::Binding* binding = layout::bindingOf(event.window, event.name, kind);
     // The page may send a click before it has drawn a control disabled.
@@ -195,12 +210,22 @@ void PageWindows::flush()
             state.window(window);
         }
         switch (value.property) {
-        case layout::Property::Text: state.text(value.control, value.text(game, value.argument)); break;
+        case layout::Property::Text:
+            state.text(value.control, value.text(game, value.argument));
+            break;
         case layout::Property::Progress:
-        case layout::Property::Position: state.value(value.control, value.number(game, value.argument)); break;
-        case layout::Property::Checked: state.flag(value.control, "checked", value.flag(game, value.argument)); break;
-        case layout::Property::Enabled: state.flag(value.control, "enabled", value.flag(game, value.argument)); break;
-        case layout::Property::Visible: state.flag(value.control, "visible", value.flag(game, value.argument)); break;
+        case layout::Property::Position:
+            state.value(value.control, value.number(game, value.argument));
+            break;
+        case layout::Property::Checked:
+            state.flag(value.control, "checked", value.flag(game, value.argument));
+            break;
+        case layout::Property::Enabled:
+            state.flag(value.control, "enabled", value.flag(game, value.argument));
+            break;
+        case layout::Property::Visible:
+            state.flag(value.control, "visible", value.flag(game, value.argument));
+            break;
         }
     }
 

@@ -15,16 +15,34 @@ void WebHost::showMessage(const std::string& text, const std::string& caption, k
     loop_.runBox(id);
 }
 
-void WebHost::beep() { pageBeep(); }
+void WebHost::beep()
+{
+    pageBeep();
+}
 
-void WebHost::requestEnd() { loop_.requestEnd(); }
+void WebHost::requestEnd()
+{
+    loop_.requestEnd();
+}
 
-void WebHost::closeMainWindow() { windows_.closeMainWindow(); }
+void WebHost::closeMainWindow()
+{
+    windows_.closeMainWindow();
+}
 
-void WebHost::openUrl(const std::string& url) { pageOpenUrl(url); }
+void WebHost::openUrl(const std::string& url)
+{
+    pageOpenUrl(url);
+}
 
-std::int64_t WebHost::clockSeconds() { return calendarSeconds(); }
+std::int64_t WebHost::clockSeconds()
+{
+    return calendarSeconds();
+}
 
-void WebHost::stateChanged() { windows_.stateChanged(); }
+void WebHost::stateChanged()
+{
+    windows_.stateChanged();
+}
 
 }  // namespace web

@@ -12,22 +12,36 @@ namespace web {
 
 namespace {
 
-std::string str(std::string_view text) { return jsonString(std::string(text)); }
+std::string str(std::string_view text)
+{
+    return jsonString(std::string(text));
+}
 
 const char* kindName(layout::Kind kind)
 {
     switch (kind) {
-    case layout::Kind::Label: return "label";
-    case layout::Kind::Edit: return "edit";
-    case layout::Kind::Button: return "button";
-    case layout::Kind::CheckBox: return "checkbox";
-    case layout::Kind::Gauge: return "gauge";
-    case layout::Kind::Picture: return "image";
-    case layout::Kind::Panel: return "panel";
-    case layout::Kind::GroupBox: return "groupbox";
-    case layout::Kind::Bevel: return "bevel";
-    case layout::Kind::TrackBar: return "track";
-    case layout::Kind::Memo: return "memo";
+    case layout::Kind::Label:
+        return "label";
+    case layout::Kind::Edit:
+        return "edit";
+    case layout::Kind::Button:
+        return "button";
+    case layout::Kind::CheckBox:
+        return "checkbox";
+    case layout::Kind::Gauge:
+        return "gauge";
+    case layout::Kind::Picture:
+        return "image";
+    case layout::Kind::Panel:
+        return "panel";
+    case layout::Kind::GroupBox:
+        return "groupbox";
+    case layout::Kind::Bevel:
+        return "bevel";
+    case layout::Kind::TrackBar:
+        return "track";
+    case layout::Kind::Memo:
+        return "memo";
     }
     return "label";
 }
@@ -35,10 +49,13 @@ const char* kindName(layout::Kind kind)
 const char* edgeName(layout::Edge edge)
 {
     switch (edge) {
-    case layout::Edge::Left: return "left";
-    case layout::Edge::Bottom: return "bottom";
+    case layout::Edge::Left:
+        return "left";
+    case layout::Edge::Bottom:
+        return "bottom";
     case layout::Edge::Top:
-    case layout::Edge::None: break;
+    case layout::Edge::None:
+        break;
     }
     return "top";
 }

@@ -78,8 +78,13 @@ void checkCentred(const QWidget* window)
         3000);
     QVERIFY2(std::abs(dx) <= 4 && std::abs(dy) <= 4,
              qPrintable(QStringLiteral("%1: frame %2,%3 %4x%5 is %6,%7 px off the centre")
-                            .arg(describe(window)).arg(frame.x()).arg(frame.y()).arg(frame.width())
-                            .arg(frame.height()).arg(dx / 2.0).arg(dy / 2.0)));
+                            .arg(describe(window))
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(dx / 2.0)
+                            .arg(dy / 2.0)));
 }
 
 // Neither minimise nor maximise in what the window asks for; no maximise or resize in what the
@@ -89,8 +94,7 @@ void checkFixedDialog(const QWidget* window)
     const auto motif = x11::motifHints(window);
     QVERIFY2(motif, qPrintable(describe(window)));
     QVERIFY2(!(motif->functions & (x11::MotifMinimize | x11::MotifMaximize)), qPrintable(describe(window)));
-    QVERIFY2(!(motif->decorations & (x11::MotifDecorMinimize | x11::MotifDecorMaximize)),
-             qPrintable(describe(window)));
+    QVERIFY2(!(motif->decorations & (x11::MotifDecorMinimize | x11::MotifDecorMaximize)), qPrintable(describe(window)));
     const QStringList allowed = x11::allowedActions(window);
     for (const QString& action : kNeverOffered)
         QVERIFY2(!allowed.contains(action), qPrintable(describe(window) + u' ' + action));
@@ -178,13 +182,14 @@ void WindowManagerTest::messageBoxOffersNeitherAndOpensCentred()
 
 void WindowManagerTest::minimisedDialogComesBackWithTheGame()
 {
-    whileOpen([] { ReklamaForm->showModal(); }, [](QWidget* dialog) {
-        x11::requestMinimise(dialog);
-        QTest::qWait(300);
-        QVERIFY(QTest::qWaitFor([&] { return !x11::iconic(dialog) && !x11::iconic(MainForm); }, 3000));
-        QVERIFY(dialog->isVisible());
-        QVERIFY(!MainForm->isMinimized());
-    });
+    whileOpen([] { ReklamaForm->showModal(); },
+              [](QWidget* dialog) {
+                  x11::requestMinimise(dialog);
+                  QTest::qWait(300);
+                  QVERIFY(QTest::qWaitFor([&] { return !x11::iconic(dialog) && !x11::iconic(MainForm); }, 3000));
+                  QVERIFY(dialog->isVisible());
+                  QVERIFY(!MainForm->isMinimized());
+              });
 }
 
 void WindowManagerTest::minimisedBoxComesBack()

@@ -56,25 +56,44 @@ QString stateText(QAccessible::State state)
 QString roleText(QAccessible::Role role)
 {
     switch (role) {
-    case QAccessible::Dialog: return QStringLiteral("dialog");
-    case QAccessible::Window: return QStringLiteral("window");
-    case QAccessible::Client: return QStringLiteral("client");
-    case QAccessible::MenuBar: return QStringLiteral("menu bar");
-    case QAccessible::MenuItem: return QStringLiteral("menu item");
-    case QAccessible::StaticText: return QStringLiteral("label");
-    case QAccessible::EditableText: return QStringLiteral("text");
-    case QAccessible::Button: return QStringLiteral("button");
-    case QAccessible::CheckBox: return QStringLiteral("check box");
-    case QAccessible::ProgressBar: return QStringLiteral("progress bar");
-    case QAccessible::Graphic: return QStringLiteral("picture");
-    case QAccessible::Pane: return QStringLiteral("panel");
-    case QAccessible::Grouping: return QStringLiteral("group");
-    case QAccessible::Separator: return QStringLiteral("separator");
-    case QAccessible::Slider: return QStringLiteral("slider");
-    case QAccessible::Link: return QStringLiteral("link");
-    case QAccessible::ScrollBar: return QStringLiteral("scroll bar");
-    case QAccessible::Border: return QStringLiteral("FRAME");
-    default: return QStringLiteral("role %1").arg(int(role));
+    case QAccessible::Dialog:
+        return QStringLiteral("dialog");
+    case QAccessible::Window:
+        return QStringLiteral("window");
+    case QAccessible::Client:
+        return QStringLiteral("client");
+    case QAccessible::MenuBar:
+        return QStringLiteral("menu bar");
+    case QAccessible::MenuItem:
+        return QStringLiteral("menu item");
+    case QAccessible::StaticText:
+        return QStringLiteral("label");
+    case QAccessible::EditableText:
+        return QStringLiteral("text");
+    case QAccessible::Button:
+        return QStringLiteral("button");
+    case QAccessible::CheckBox:
+        return QStringLiteral("check box");
+    case QAccessible::ProgressBar:
+        return QStringLiteral("progress bar");
+    case QAccessible::Graphic:
+        return QStringLiteral("picture");
+    case QAccessible::Pane:
+        return QStringLiteral("panel");
+    case QAccessible::Grouping:
+        return QStringLiteral("group");
+    case QAccessible::Separator:
+        return QStringLiteral("separator");
+    case QAccessible::Slider:
+        return QStringLiteral("slider");
+    case QAccessible::Link:
+        return QStringLiteral("link");
+    case QAccessible::ScrollBar:
+        return QStringLiteral("scroll bar");
+    case QAccessible::Border:
+        return QStringLiteral("FRAME");
+    default:
+        return QStringLiteral("role %1").arg(int(role));
     }
 }
 
@@ -151,9 +170,9 @@ void AccessibleTreeTest::controlsReadAsDesigned_data()
     const QString url = QString::fromUtf8(kuflomat::kMakerUrl);
     auto row = [](const char* window, const char* control, QAccessible::Role role, const QString& name,
                   const QString& value, const char* states, const char* actions) {
-        QTest::addRow("%s.%s", window, control) << QString::fromLatin1(window) << QString::fromLatin1(control)
-                                                << int(role) << name << value << QString::fromLatin1(states)
-                                                << QString::fromLatin1(actions);
+        QTest::addRow("%s.%s", window, control)
+            << QString::fromLatin1(window) << QString::fromLatin1(control) << int(role) << name << value
+            << QString::fromLatin1(states) << QString::fromLatin1(actions);
     };
     using A = QAccessible;
     row("MainForm", "Edit1", A::EditableText, beer, "2", "focusable,focused", "SetFocus");

@@ -76,12 +76,18 @@ enum class Which { Reklama, Opcje, About, Help, Tips, Lokal };
 std::unique_ptr<forms::DesignedDialog> makeDialog(Which which, Fixture& f)
 {
     switch (which) {
-    case Which::Reklama: return std::make_unique<TReklamaForm>(&f.mainWindow, f.game);
-    case Which::Opcje: return std::make_unique<TOpcjeForm>(&f.mainWindow, f.game);
-    case Which::About: return std::make_unique<TAboutForm>(&f.mainWindow, f.game);
-    case Which::Help: return std::make_unique<THelpForm>(&f.mainWindow);
-    case Which::Tips: return std::make_unique<TTipsForm>(&f.mainWindow, f.game);
-    case Which::Lokal: return std::make_unique<TLokalForm>(&f.mainWindow, f.game);
+    case Which::Reklama:
+        return std::make_unique<TReklamaForm>(&f.mainWindow, f.game);
+    case Which::Opcje:
+        return std::make_unique<TOpcjeForm>(&f.mainWindow, f.game);
+    case Which::About:
+        return std::make_unique<TAboutForm>(&f.mainWindow, f.game);
+    case Which::Help:
+        return std::make_unique<THelpForm>(&f.mainWindow);
+    case Which::Tips:
+        return std::make_unique<TTipsForm>(&f.mainWindow, f.game);
+    case Which::Lokal:
+        return std::make_unique<TLokalForm>(&f.mainWindow, f.game);
     }
     return nullptr;
 }
@@ -211,37 +217,55 @@ void DialogsTest::controlMatchesLayout_data()
     auto at = [](int x, int y) { return QRect(x, y, 0, 0); };
 
     QTest::newRow("Reklama Panel1") << Which::Reklama << "Panel1" << QRect(0, 0, 423, 49) << "" << sans << 11 << false;
-    QTest::newRow("Reklama Label1") << Which::Reklama << "Label1" << at(8, 8) << "Zareklamuj się!" << serif << 13 << true;
-    QTest::newRow("Reklama Label2") << Which::Reklama << "Label2" << at(8, 24)
+    QTest::newRow("Reklama Label1") << Which::Reklama << "Label1" << at(8, 8) << "Zareklamuj się!" << serif << 13
+                                    << true;
+    QTest::newRow("Reklama Label2")
+        << Which::Reklama << "Label2" << at(8, 24)
         << "Dzięki reklamie polepszysz wizerunek twojego sklepu oraz podniesiesz popularność. " << serif << 12 << false;
-    QTest::newRow("Reklama GroupBox1") << Which::Reklama << "GroupBox1" << QRect(72, 57, 273, 169) << " Popularność " << serif << 13 << false;
-    QTest::newRow("Reklama Label5") << Which::Reklama << "Label5" << at(88, 129) << "Reklama w telewizji - 5000 zł" << serif << 13 << false;
-    QTest::newRow("Reklama Button4") << Which::Reklama << "Button4" << QRect(256, 126, 75, 20) << "Reklamuj" << serif << 13 << false;
-    QTest::newRow("Reklama Button7") << Which::Reklama << "Button7" << QRect(256, 198, 75, 20) << "Reklamuj" << serif << 13 << false;
-    QTest::newRow("Reklama GroupBox2") << Which::Reklama << "GroupBox2" << QRect(72, 233, 273, 57) << " Wizerunek " << serif << 13 << false;
-    QTest::newRow("Reklama CheckBox1") << Which::Reklama << "CheckBox1" << at(88, 257) << "Sprzedawaj piwo niepełnoletnim :]" << serif << 13 << false;
-    QTest::newRow("Reklama OK") << Which::Reklama << "Button1" << QRect(168, 297, 75, 25) << "OK" << sans << 11 << false;
+    QTest::newRow("Reklama GroupBox1") << Which::Reklama << "GroupBox1" << QRect(72, 57, 273, 169) << " Popularność "
+                                       << serif << 13 << false;
+    QTest::newRow("Reklama Label5") << Which::Reklama << "Label5" << at(88, 129) << "Reklama w telewizji - 5000 zł"
+                                    << serif << 13 << false;
+    QTest::newRow("Reklama Button4") << Which::Reklama << "Button4" << QRect(256, 126, 75, 20) << "Reklamuj" << serif
+                                     << 13 << false;
+    QTest::newRow("Reklama Button7") << Which::Reklama << "Button7" << QRect(256, 198, 75, 20) << "Reklamuj" << serif
+                                     << 13 << false;
+    QTest::newRow("Reklama GroupBox2") << Which::Reklama << "GroupBox2" << QRect(72, 233, 273, 57) << " Wizerunek "
+                                       << serif << 13 << false;
+    QTest::newRow("Reklama CheckBox1") << Which::Reklama << "CheckBox1" << at(88, 257)
+                                       << "Sprzedawaj piwo niepełnoletnim :]" << serif << 13 << false;
+    QTest::newRow("Reklama OK") << Which::Reklama << "Button1" << QRect(168, 297, 75, 25) << "OK" << sans << 11
+                                << false;
 
     QTest::newRow("Opcje Label1") << Which::Opcje << "Label1" << at(8, 8) << "Opcje" << serif << 13 << true;
     QTest::newRow("Opcje Label3") << Which::Opcje << "Label3" << at(3, 67) << "Szybko" << serif << 13 << false;
     QTest::newRow("Opcje track") << Which::Opcje << "track" << QRect(48, 65, 150, 45) << "" << sans << 11 << false;
     QTest::newRow("Opcje Label4") << Which::Opcje << "Label4" << at(197, 69) << "Wolno" << serif << 13 << false;
-    QTest::newRow("Opcje CheckBox1") << Which::Opcje << "CheckBox1" << at(16, 113) << "Pokazuj zdjęcie na głównym ekranie" << serif << 13 << false;
+    QTest::newRow("Opcje CheckBox1") << Which::Opcje << "CheckBox1" << at(16, 113)
+                                     << "Pokazuj zdjęcie na głównym ekranie" << serif << 13 << false;
     QTest::newRow("Opcje OK") << Which::Opcje << "Button1" << QRect(80, 153, 75, 25) << "OK" << sans << 11 << false;
 
-    QTest::newRow("Lokal Label1") << Which::Lokal << "Label1" << at(8, 8) << "Tu możesz zarzędzać swoim lokalem" << serif << 13 << false;
+    QTest::newRow("Lokal Label1") << Which::Lokal << "Label1" << at(8, 8) << "Tu możesz zarzędzać swoim lokalem"
+                                  << serif << 13 << false;
     QTest::newRow("Lokal sklep3") << Which::Lokal << "sklep3" << QRect(8, 81, 371, 275) << "" << serif << 13 << false;
-    QTest::newRow("Lokal Button1") << Which::Lokal << "Button1" << QRect(8, 389, 75, 25) << "Rozbuduj" << serif << 13 << false;
+    QTest::newRow("Lokal Button1") << Which::Lokal << "Button1" << QRect(8, 389, 75, 25) << "Rozbuduj" << serif << 13
+                                   << false;
     QTest::newRow("Lokal Label6") << Which::Lokal << "Label6" << QRect(400, 81, 225, 49)
-        << "Dobra ochrona ustrzeże twój lokal przed różnymi niebezpieczeństwami :-)" << serif << 13 << false;
-    QTest::newRow("Lokal Button2") << Which::Lokal << "Button2" << QRect(400, 137, 241, 25) << "Zatrudnij ochronę - 100 zł/ dzień" << serif << 13 << false;
+                                  << "Dobra ochrona ustrzeże twój lokal przed różnymi niebezpieczeństwami :-)" << serif
+                                  << 13 << false;
+    QTest::newRow("Lokal Button2") << Which::Lokal << "Button2" << QRect(400, 137, 241, 25)
+                                   << "Zatrudnij ochronę - 100 zł/ dzień" << serif << 13 << false;
     QTest::newRow("Lokal OK") << Which::Lokal << "Button4" << QRect(488, 385, 75, 25) << "OK" << serif << 13 << false;
 
-    QTest::newRow("Tips Label1") << Which::Tips << "Label1" << at(8, 8) << "Chesz uprzykrzyć Drabułowi życie?" << serif << 13 << false;
+    QTest::newRow("Tips Label1") << Which::Tips << "Label1" << at(8, 8) << "Chesz uprzykrzyć Drabułowi życie?" << serif
+                                 << 13 << false;
     QTest::newRow("Tips Label4") << Which::Tips << "Label4" << at(8, 113)
-        << "Zadzwoń do Drabuła z wiadomością o podłożonej bombie - 1500 zł" << serif << 12 << false;
-    QTest::newRow("Tips Button7") << Which::Tips << "Button7" << QRect(344, 184, 59, 17) << "Wykonaj" << serif << 12 << false;
-    QTest::newRow("Tips Button9") << Which::Tips << "Button9" << QRect(344, 232, 59, 17) << "Wykonaj" << serif << 12 << false;
+                                 << "Zadzwoń do Drabuła z wiadomością o podłożonej bombie - 1500 zł" << serif << 12
+                                 << false;
+    QTest::newRow("Tips Button7") << Which::Tips << "Button7" << QRect(344, 184, 59, 17) << "Wykonaj" << serif << 12
+                                  << false;
+    QTest::newRow("Tips Button9") << Which::Tips << "Button9" << QRect(344, 232, 59, 17) << "Wykonaj" << serif << 12
+                                  << false;
     QTest::newRow("Tips OK") << Which::Tips << "Button6" << QRect(152, 273, 75, 25) << "OK" << serif << 12 << false;
 
     QTest::newRow("Help Memo1") << Which::Help << "Memo1" << QRect(8, 8, 457, 345) << "" << serif << 16 << false;
@@ -250,7 +274,8 @@ void DialogsTest::controlMatchesLayout_data()
     QTest::newRow("About Label1") << Which::About << "Label1" << at(56, 8) << "Kuflomat" << display << 48 << true;
     QTest::newRow("About Label4") << Which::About << "Label4" << at(408, 64) << "wersja 0.9.2" << display << 11 << true;
     QTest::newRow("About Label5") << Which::About << "Label5" << at(72, 128) << "Więcej na:" << display << 19 << true;
-    QTest::newRow("About Label6") << Which::About << "Label6" << at(144, 160) << kuflomat::kMakerUrl << display << 21 << true;
+    QTest::newRow("About Label6") << Which::About << "Label6" << at(144, 160) << kuflomat::kMakerUrl << display << 21
+                                  << true;
     QTest::newRow("About OK") << Which::About << "Button1" << QRect(416, 216, 75, 25) << "OK" << sans << 11 << false;
 }
 
@@ -285,12 +310,12 @@ void DialogsTest::tabOrderAndFirstFocus_data()
 {
     QTest::addColumn<Which>("which");
     QTest::addColumn<QStringList>("order");  // the first has the focus at the first showing
-    QTest::newRow("Reklama") << Which::Reklama
-        << QStringList{"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "CheckBox1"};
+    QTest::newRow("Reklama") << Which::Reklama << QStringList{"Button1", "Button2", "Button3", "Button4",
+                                                              "Button5", "Button6", "Button7", "CheckBox1"};
     QTest::newRow("Opcje") << Which::Opcje << QStringList{"track", "Button1", "CheckBox1"};
     QTest::newRow("Help") << Which::Help << QStringList{"Memo1", "Button1"};
-    QTest::newRow("Tips") << Which::Tips
-        << QStringList{"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Button9"};
+    QTest::newRow("Tips") << Which::Tips << QStringList{"Button1", "Button2", "Button3", "Button4", "Button5",
+                                                        "Button6", "Button7", "Button8", "Button9"};
     QTest::newRow("Lokal") << Which::Lokal << QStringList{"Button1", "Button2", "Button3", "Button4"};
 }
 
@@ -496,8 +521,7 @@ void DialogsTest::premisesShowOnePicturePerStage()
     QVERIFY(form.findChildren<QLabel*>().isEmpty());
     form.show();
     auto* expand = child<QPushButton>(&form, "Button1");
-    const std::vector<QLabel*> pictures = {child<QLabel>(&form, "sklep1"),
-                                           child<QLabel>(&form, "sklep2"),
+    const std::vector<QLabel*> pictures = {child<QLabel>(&form, "sklep1"), child<QLabel>(&form, "sklep2"),
                                            child<QLabel>(&form, "sklep3")};
     for (QLabel* picture : pictures) {
         QVERIFY2(!picture->pixmap().isNull(), qPrintable(picture->objectName()));
@@ -567,8 +591,7 @@ void DialogsTest::tricksEnterBuysTheFocusedTrick()
     TTipsForm form(&f.mainWindow, f.game);
     form.ensureControls();
     QCOMPARE(form.findChildren<QPushButton*>().size(), 9);
-    for (const char* name : {"Button1", "Button2", "Button3", "Button4", "Button5", "Button7",
-                             "Button8", "Button9"})
+    for (const char* name : {"Button1", "Button2", "Button3", "Button4", "Button5", "Button7", "Button8", "Button9"})
         QCOMPARE(child<QPushButton>(&form, name)->text(), QString("Wykonaj"));
     QVERIFY(child<QPushButton>(&form, "Button6")->isDefault());
 

@@ -44,7 +44,8 @@ void checkHeight(const QLabel* label, int designHeight, const QString& where, QS
     const QFontMetrics metrics(label->font());
     const int inkBottom = metrics.ascent() + std::max(metrics.tightBoundingRect(label->text()).bottom() + 1, 0);
     if (inkBottom > label->height())
-        faults << QStringLiteral("%1: letters reach %2 px, label %3 high").arg(where).arg(inkBottom).arg(label->height());
+        faults
+            << QStringLiteral("%1: letters reach %2 px, label %3 high").arg(where).arg(inkBottom).arg(label->height());
     if (label->height() != std::max(designHeight, inkBottom))
         faults << QStringLiteral("%1: %2 px high, designed %3").arg(where).arg(label->height()).arg(designHeight);
 }
@@ -87,7 +88,10 @@ void TextWidthsTest::everyTextFitsItsDesignWidth()
             if (label && !control.wordWrap)
                 checkHeight(static_cast<QLabel*>(widget), control.rect.height, where, faults);
             if (widget->sizeHint().width() > width)
-                faults << QStringLiteral("%1: text needs %2 px, has %3").arg(where).arg(widget->sizeHint().width()).arg(width);
+                faults << QStringLiteral("%1: text needs %2 px, has %3")
+                              .arg(where)
+                              .arg(widget->sizeHint().width())
+                              .arg(width);
             // Covered: a control stacked above the text (made after it) lies over it, or two texts meet.
             const QObjectList& siblings = widget->parentWidget()->children();
             const qsizetype own = siblings.indexOf(widget);

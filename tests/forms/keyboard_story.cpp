@@ -38,8 +38,8 @@ QString focusFault()
     QWidget* focus = QApplication::focusWidget();
     if (!focus)
         return QStringLiteral("no control has the focus");
-    const QString name = focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
-                                                       : focus->objectName();
+    const QString name =
+        focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className()) : focus->objectName();
     if (!focus->isVisible())
         return name + QStringLiteral(" has the focus, hidden");
     if (!focus->isEnabled())
@@ -54,10 +54,10 @@ QString focusFault()
     return {};
 }
 
-#define VERIFY_FOCUS(where)                                                                             \
-    do {                                                                                                \
-        const QString fault = focusFault();                                                            \
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral(where ": ") + fault));                     \
+#define VERIFY_FOCUS(where)                                                                                            \
+    do {                                                                                                               \
+        const QString fault = focusFault();                                                                            \
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral(where ": ") + fault));                                     \
     } while (false)
 
 // Answers every message box the game shows while the story runs: checks that the box has the
@@ -70,7 +70,7 @@ public:
         poll.start(5);
     }
 
-    QStringList read;    // the boxes' texts, in order
+    QStringList read;  // the boxes' texts, in order
     QStringList faults;
 
 private:
@@ -246,25 +246,27 @@ void KeyboardStory::aWholeGameByKeys()
     VERIFY_FOCUS("after a box over the menu");
 
     // Gra > Lokal: "Rozbuduj" has the focus; Tab to OK, Enter.
-    QVERIFY(inDialog([] { QVERIFY(choose(Qt::Key_G, "Lokal1")); }, LokalForm, [&] {
-        VERIFY_FOCUS("Lokal");
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
-        for (int i = 0; i < 3; ++i)
-            press(LokalForm, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button4"));
-        press(LokalForm, Qt::Key_Return);
-    }));
+    QVERIFY(inDialog([] { QVERIFY(choose(Qt::Key_G, "Lokal1")); }, LokalForm,
+                     [&] {
+                         VERIFY_FOCUS("Lokal");
+                         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+                         for (int i = 0; i < 3; ++i)
+                             press(LokalForm, Qt::Key_Tab);
+                         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button4"));
+                         press(LokalForm, Qt::Key_Return);
+                     }));
     QCOMPARE(QApplication::focusWidget(), edit2);
 
     // Gra > Reklama: Tab to the first campaign, Space buys it, Escape closes.
     const int fame = game.main.fame.progress();
-    QVERIFY(inDialog([] { QVERIFY(choose(Qt::Key_G, "Reklama1")); }, ReklamaForm, [&] {
-        VERIFY_FOCUS("Reklama");
-        press(ReklamaForm, Qt::Key_Tab);
-        VERIFY_FOCUS("Reklama, a campaign");
-        press(ReklamaForm, Qt::Key_Space);
-        press(ReklamaForm, Qt::Key_Escape);
-    }));
+    QVERIFY(inDialog([] { QVERIFY(choose(Qt::Key_G, "Reklama1")); }, ReklamaForm,
+                     [&] {
+                         VERIFY_FOCUS("Reklama");
+                         press(ReklamaForm, Qt::Key_Tab);
+                         VERIFY_FOCUS("Reklama, a campaign");
+                         press(ReklamaForm, Qt::Key_Space);
+                         press(ReklamaForm, Qt::Key_Escape);
+                     }));
     QVERIFY(game.main.fame.progress() > fame);
     VERIFY_FOCUS("after Reklama");
 
@@ -278,7 +280,8 @@ void KeyboardStory::aWholeGameByKeys()
                 press(menu, Qt::Key_Down);
             press(menu, Qt::Key_Return);
         },
-        OpcjeForm, [&] {
+        OpcjeForm,
+        [&] {
             VERIFY_FOCUS("Opcje");
             QVERIFY(qobject_cast<QSlider*>(QApplication::focusWidget()));
             press(OpcjeForm, Qt::Key_Right);
@@ -287,24 +290,26 @@ void KeyboardStory::aWholeGameByKeys()
     QCOMPARE(game.main.timer2Interval, 24000);
 
     // F1: the help, its text has the focus; Escape.
-    QVERIFY(inDialog([] { press(MainForm, Qt::Key_F1); }, HelpForm, [&] {
-        VERIFY_FOCUS("Pomoc");
-        press(HelpForm, Qt::Key_Escape);
-    }));
+    QVERIFY(inDialog([] { press(MainForm, Qt::Key_F1); }, HelpForm,
+                     [&] {
+                         VERIFY_FOCUS("Pomoc");
+                         press(HelpForm, Qt::Key_Escape);
+                     }));
 
     // Pomoc > Ebałt: OK has the focus, Tab to the address, Enter follows it, Tab back, Enter.
-    QVERIFY(inDialog([] { QVERIFY(choose(Qt::Key_P, "Ebat1")); }, AboutForm, [&] {
-        VERIFY_FOCUS("Ebałt");
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
-        press(AboutForm, Qt::Key_Tab);
-        VERIFY_FOCUS("Ebałt, the address");
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Label6"));
-        press(AboutForm, Qt::Key_Return);
-        QVERIFY(AboutForm->isVisible());
-        press(AboutForm, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
-        press(AboutForm, Qt::Key_Return);
-    }));
+    QVERIFY(inDialog([] { QVERIFY(choose(Qt::Key_P, "Ebat1")); }, AboutForm,
+                     [&] {
+                         VERIFY_FOCUS("Ebałt");
+                         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+                         press(AboutForm, Qt::Key_Tab);
+                         VERIFY_FOCUS("Ebałt, the address");
+                         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Label6"));
+                         press(AboutForm, Qt::Key_Return);
+                         QVERIFY(AboutForm->isVisible());
+                         press(AboutForm, Qt::Key_Tab);
+                         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+                         press(AboutForm, Qt::Key_Return);
+                     }));
     QCOMPARE(windows.host.openedUrls.size(), std::size_t(1));
     // Pomoc > Odwiedź w Internecie.
     QVERIFY(choose(Qt::Key_P, "OdwiedwInternecie1"));
@@ -313,10 +318,11 @@ void KeyboardStory::aWholeGameByKeys()
 
     // "Przeciwnik" by Tab and Space; its OK has the focus and Enter closes the window.
     QVERIFY(tabTo(MainForm, windows.control<QPushButton>("Button3")));
-    QVERIFY(inDialog([] { press(MainForm, Qt::Key_Space); }, PrzeciwnikForm, [&] {
-        VERIFY_FOCUS("Przeciwnik");
-        press(PrzeciwnikForm, Qt::Key_Return);
-    }));
+    QVERIFY(inDialog([] { press(MainForm, Qt::Key_Space); }, PrzeciwnikForm,
+                     [&] {
+                         VERIFY_FOCUS("Przeciwnik");
+                         press(PrzeciwnikForm, Qt::Key_Return);
+                     }));
     QCOMPARE(QApplication::focusWidget(), windows.control<QPushButton>("Button3"));
 
     // The days to 50, with whatever boxes they bring; then "Sztuczki" is there to be pressed.
@@ -330,13 +336,14 @@ void KeyboardStory::aWholeGameByKeys()
     QVERIFY2(windows.host.endRequests == 0, qPrintable(boxes.read.join(u'\n')));
     QVERIFY(tricks->isEnabled());
     QVERIFY(tabTo(MainForm, tricks));
-    QVERIFY(inDialog([] { press(MainForm, Qt::Key_Space); }, TipsForm, [&] {
-        VERIFY_FOCUS("Sztuczki");
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
-        press(TipsForm, Qt::Key_Return);  // the first trick
-        VERIFY_FOCUS("Sztuczki, after a trick");
-        press(TipsForm, Qt::Key_Escape);
-    }));
+    QVERIFY(inDialog([] { press(MainForm, Qt::Key_Space); }, TipsForm,
+                     [&] {
+                         VERIFY_FOCUS("Sztuczki");
+                         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+                         press(TipsForm, Qt::Key_Return);  // the first trick
+                         VERIFY_FOCUS("Sztuczki, after a trick");
+                         press(TipsForm, Qt::Key_Escape);
+                     }));
     VERIFY_FOCUS("after Sztuczki");
 
     // The end.

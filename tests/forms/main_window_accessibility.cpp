@@ -61,8 +61,10 @@ void AccessibilityTest::gaugesAreNamedValueControls_data()
     QTest::addColumn<QString>("gauge");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("start");
-    QTest::newRow("player") << "MainForm" << "fame" << QStringLiteral("Popularność") << 20;
-    QTest::newRow("rival") << "PrzeciwnikForm" << "popularnosc_drabul" << QStringLiteral("Popularność Drabuła") << 10;
+    QTest::newRow("player") << "MainForm"
+                            << "fame" << QStringLiteral("Popularność") << 20;
+    QTest::newRow("rival") << "PrzeciwnikForm"
+                           << "popularnosc_drabul" << QStringLiteral("Popularność Drabuła") << 10;
 }
 
 void AccessibilityTest::gaugesAreNamedValueControls()

@@ -50,8 +50,8 @@ bool isOfKind(QWidget* widget, layout::Kind kind)
 
 QWidget* windowNamed(std::string_view name)
 {
-    for (QWidget* window : QList<QWidget*>{MainForm, ReklamaForm, OpcjeForm, AboutForm, HelpForm,
-                                           PrzeciwnikForm, TipsForm, LokalForm})
+    for (QWidget* window :
+         QList<QWidget*>{MainForm, ReklamaForm, OpcjeForm, AboutForm, HelpForm, PrzeciwnikForm, TipsForm, LokalForm})
         if (window->objectName() == QString::fromUtf8(name.data(), qsizetype(name.size())))
             return window;
     return nullptr;

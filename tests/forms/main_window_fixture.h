@@ -25,8 +25,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 class RecordingHost : public WindowHost {
 public:
@@ -81,7 +81,8 @@ struct GameWindows {
     template <class Dialog>
     Dialog* dialog(const char* name) const
     {
-        return static_cast<Dialog*>(mainWindow->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly));
+        return static_cast<Dialog*>(
+            mainWindow->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly));
     }
 
     template <class Widget>

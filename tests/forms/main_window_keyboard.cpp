@@ -96,12 +96,13 @@ void KeyboardTest::init()
 
 void KeyboardTest::f1OpensTheHelpAndEscapeClosesIt()
 {
-    inWindow([] { press(MainForm, Qt::Key_F1); }, [](QWidget* window) {
-        QCOMPARE(window, HelpForm);
-        // The main window is blocked meanwhile: F1 there does nothing more.
-        press(MainForm, Qt::Key_F1);
-        press(window, Qt::Key_Escape);
-    });
+    inWindow([] { press(MainForm, Qt::Key_F1); },
+             [](QWidget* window) {
+                 QCOMPARE(window, HelpForm);
+                 // The main window is blocked meanwhile: F1 there does nothing more.
+                 press(MainForm, Qt::Key_F1);
+                 press(window, Qt::Key_Escape);
+             });
 }
 
 void KeyboardTest::ctrlQEndsTheGame()
@@ -137,31 +138,36 @@ void KeyboardTest::shortcutsChangeNoCaption()
 void KeyboardTest::menusByAlt()
 {
     // "Gra": Lokal, Reklama, (separator), Opcje, Zakończ.
-    inWindow([] { chooseFromMenu(0, 0); }, [](QWidget* window) {
-        QCOMPARE(window, LokalForm);
-        press(window, Qt::Key_Escape);
-    });
-    inWindow([] { chooseFromMenu(0, 1); }, [](QWidget* window) {
-        QCOMPARE(window, ReklamaForm);
-        press(window, Qt::Key_Escape);
-    });
-    inWindow([] { chooseFromMenu(0, 2); }, [](QWidget* window) {
-        QCOMPARE(window, OpcjeForm);
-        press(window, Qt::Key_Escape);
-    });
+    inWindow([] { chooseFromMenu(0, 0); },
+             [](QWidget* window) {
+                 QCOMPARE(window, LokalForm);
+                 press(window, Qt::Key_Escape);
+             });
+    inWindow([] { chooseFromMenu(0, 1); },
+             [](QWidget* window) {
+                 QCOMPARE(window, ReklamaForm);
+                 press(window, Qt::Key_Escape);
+             });
+    inWindow([] { chooseFromMenu(0, 2); },
+             [](QWidget* window) {
+                 QCOMPARE(window, OpcjeForm);
+                 press(window, Qt::Key_Escape);
+             });
     chooseFromMenu(0, 3);
     QCOMPARE(windows->host.endRequests, 1);
     // "Pomoc": Odwiedź w Internecie, (separator), Pomoc, Ebałt.
     chooseFromMenu(1, 0);
     QCOMPARE(windows->host.openedUrls.size(), std::size_t(1));
-    inWindow([] { chooseFromMenu(1, 1); }, [](QWidget* window) {
-        QCOMPARE(window, HelpForm);
-        press(window, Qt::Key_Return);  // OK is the default button
-    });
-    inWindow([] { chooseFromMenu(1, 2); }, [](QWidget* window) {
-        QCOMPARE(window, AboutForm);
-        press(window, Qt::Key_Return);
-    });
+    inWindow([] { chooseFromMenu(1, 1); },
+             [](QWidget* window) {
+                 QCOMPARE(window, HelpForm);
+                 press(window, Qt::Key_Return);  // OK is the default button
+             });
+    inWindow([] { chooseFromMenu(1, 2); },
+             [](QWidget* window) {
+                 QCOMPARE(window, AboutForm);
+                 press(window, Qt::Key_Return);
+             });
 }
 
 void KeyboardTest::pricesAndButtonsByTab()
@@ -182,55 +188,61 @@ void KeyboardTest::pricesAndButtonsByTab()
     for (const auto& [name, dialog] : buttons) {
         auto* button = windows->control<QPushButton>(name);
         QVERIFY2(tabTo(button), name);
-        inWindow([] { press(MainForm, Qt::Key_Space); }, [dialog = *dialog](QWidget* window) {
-            QCOMPARE(window, dialog);
-            press(window, Qt::Key_Escape);
-        });
+        inWindow([] { press(MainForm, Qt::Key_Space); },
+                 [dialog = *dialog](QWidget* window) {
+                     QCOMPARE(window, dialog);
+                     press(window, Qt::Key_Escape);
+                 });
     }
     // "Sztuczki" from day 50 on.
     windows->game.main.tricksEnabled = true;
     windows->mainWindow->refresh();
     QVERIFY(tabTo(windows->control<QPushButton>("Button4")));
-    inWindow([] { press(MainForm, Qt::Key_Space); }, [](QWidget* window) {
-        QCOMPARE(window, TipsForm);
-        press(window, Qt::Key_Escape);
-    });
+    inWindow([] { press(MainForm, Qt::Key_Space); },
+             [](QWidget* window) {
+                 QCOMPARE(window, TipsForm);
+                 press(window, Qt::Key_Escape);
+             });
 }
 
 void KeyboardTest::dialogControlsByKeys()
 {
     // Advertising: OK has the focus first; Tab to the first campaign, Space buys it; Tab on to the
     // check box, Space checks it; Escape closes.
-    inWindow([] { ReklamaForm->showModal(); }, [this](QWidget* window) {
-        press(window, Qt::Key_Tab);
-        press(window, Qt::Key_Space);
-        for (int i = 0; i < 6; ++i)
-            press(window, Qt::Key_Tab);
-        press(window, Qt::Key_Space);
-        QCOMPARE(windows->game.main.fame.progress(), 25);
-        QVERIFY(windows->game.reklama.sellToMinors);
-        press(window, Qt::Key_Escape);
-    });
+    inWindow([] { ReklamaForm->showModal(); },
+             [this](QWidget* window) {
+                 press(window, Qt::Key_Tab);
+                 press(window, Qt::Key_Space);
+                 for (int i = 0; i < 6; ++i)
+                     press(window, Qt::Key_Tab);
+                 press(window, Qt::Key_Space);
+                 QCOMPARE(windows->game.main.fame.progress(), 25);
+                 QVERIFY(windows->game.reklama.sellToMinors);
+                 press(window, Qt::Key_Escape);
+             });
     // Options: the track bar has the focus; Right moves it, Enter presses OK.
-    inWindow([] { OpcjeForm->showModal(); }, [](QWidget* window) {
-        press(window, Qt::Key_Right);
-        press(window, Qt::Key_Return);
-    });
+    inWindow([] { OpcjeForm->showModal(); },
+             [](QWidget* window) {
+                 press(window, Qt::Key_Right);
+                 press(window, Qt::Key_Return);
+             });
     QCOMPARE(windows->game.main.timer2Interval, 24000);
     // Premises: "Rozbuduj" has the focus; Space expands; Tab, Tab, Tab to OK and Space closes.
-    inWindow([] { LokalForm->showModal(); }, [](QWidget* window) {
-        press(window, Qt::Key_Space);
-        for (int i = 0; i < 3; ++i)
-            press(window, Qt::Key_Tab);
-        press(window, Qt::Key_Space);
-    });
+    inWindow([] { LokalForm->showModal(); },
+             [](QWidget* window) {
+                 press(window, Qt::Key_Space);
+                 for (int i = 0; i < 3; ++i)
+                     press(window, Qt::Key_Tab);
+                 press(window, Qt::Key_Space);
+             });
     QCOMPARE(windows->game.lokal.stage, 2);
     // Tricks: the first trick has the focus; Enter presses it, not OK.
-    inWindow([] { TipsForm->showModal(); }, [](QWidget* window) {
-        press(window, Qt::Key_Return);
-        QVERIFY(window->isVisible());
-        press(window, Qt::Key_Escape);
-    });
+    inWindow([] { TipsForm->showModal(); },
+             [](QWidget* window) {
+                 press(window, Qt::Key_Return);
+                 QVERIFY(window->isVisible());
+                 press(window, Qt::Key_Escape);
+             });
     QCOMPARE(windows->game.przeciwnik.popularnosc_drabul.progress(), 5);
 }
 

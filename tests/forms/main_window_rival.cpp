@@ -27,19 +27,20 @@ private slots:
     void opensWithTheRivalsStartState()
     {
         QImage look;
-        QWidget* opened = whileWindowOpen([this] { windows->control<QPushButton>("Button3")->click(); }, dialogs,
-                                          [&](QWidget* window) {
-            QCOMPARE(window->windowTitle(), QStringLiteral("Przeciwnik"));
-            QCOMPARE(window->size(), QSize(302, 175));
-            QCOMPARE(window->findChild<QLabel*>("lKasa_drabul")->text(), QStringLiteral("0"));
-            auto* gauge = window->findChild<toolkit::Gauge*>("popularnosc_drabul");
-            QCOMPARE(gauge->progress(), 10);
-            QCOMPARE(gauge->percentText(), QStringLiteral("10%"));
-            auto* ok = window->findChild<QPushButton*>("Button1");
-            QCOMPARE(ok->text(), QStringLiteral("OK"));
-            QVERIFY(!ok->isDefault() && !ok->autoDefault());
-            look = window->grab().toImage();
-        });
+        QWidget* opened =
+            whileWindowOpen([this] { windows->control<QPushButton>("Button3")->click(); }, dialogs,
+                            [&](QWidget* window) {
+                                QCOMPARE(window->windowTitle(), QStringLiteral("Przeciwnik"));
+                                QCOMPARE(window->size(), QSize(302, 175));
+                                QCOMPARE(window->findChild<QLabel*>("lKasa_drabul")->text(), QStringLiteral("0"));
+                                auto* gauge = window->findChild<toolkit::Gauge*>("popularnosc_drabul");
+                                QCOMPARE(gauge->progress(), 10);
+                                QCOMPARE(gauge->percentText(), QStringLiteral("10%"));
+                                auto* ok = window->findChild<QPushButton*>("Button1");
+                                QCOMPARE(ok->text(), QStringLiteral("OK"));
+                                QVERIFY(!ok->isDefault() && !ok->autoDefault());
+                                look = window->grab().toImage();
+                            });
         QCOMPARE(opened, static_cast<QWidget*>(PrzeciwnikForm));
 
         // The header panel is in the button-highlight colour, the rest in the button face.
@@ -54,10 +55,11 @@ private slots:
 
     void okOnlyHidesTheWindow()
     {
-        whileWindowOpen([] { PrzeciwnikForm->showModal(); }, dialogs, [](QWidget* window) {
-            window->findChild<QPushButton*>("Button1")->click();
-            QVERIFY(!window->isVisible());
-        });
+        whileWindowOpen([] { PrzeciwnikForm->showModal(); }, dialogs,
+                        [](QWidget* window) {
+                            window->findChild<QPushButton*>("Button1")->click();
+                            QVERIFY(!window->isVisible());
+                        });
         QVERIFY(!PrzeciwnikForm->isVisible());
         QVERIFY(windows->mainWindow->isEnabled());
     }

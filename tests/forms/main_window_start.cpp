@@ -44,9 +44,8 @@ QAction* menuEntry(QMenuBar* bar, const QString& menu, const QString& entry)
 QWidget* globalWindow(const QString& name)
 {
     const std::map<QString, QWidget*> globals = {
-        {"ReklamaForm", ReklamaForm}, {"OpcjeForm", OpcjeForm}, {"AboutForm", AboutForm},
-        {"HelpForm", HelpForm},       {"PrzeciwnikForm", PrzeciwnikForm}, {"TipsForm", TipsForm},
-        {"LokalForm", LokalForm},
+        {"ReklamaForm", ReklamaForm},       {"OpcjeForm", OpcjeForm}, {"AboutForm", AboutForm}, {"HelpForm", HelpForm},
+        {"PrzeciwnikForm", PrzeciwnikForm}, {"TipsForm", TipsForm},   {"LokalForm", LokalForm},
     };
     return globals.at(name);
 }
@@ -124,7 +123,10 @@ private slots:
         QStringList expected;
         for (int row = 1; row <= kuflomat::kBeerCount; ++row)
             expected << QStringLiteral("Edit%1").arg(row);
-        expected << "Button1" << "Button2" << "Button3" << "Button5";  // Button4 is disabled
+        expected << "Button1"
+                 << "Button2"
+                 << "Button3"
+                 << "Button5";  // Button4 is disabled
 
         QWidget* first = windows->control<QLineEdit>("Edit1");
         QStringList visited;
@@ -152,11 +154,12 @@ private slots:
         typeInto(windows->control<QLineEdit>("Edit2"), QStringLiteral("5"));
         QString shown;
         std::string typedMeanwhile;
-        QWidget* box = whileWindowOpen([&] { windows->game.Timer1Timer(); }, messageBoxes, [&](QWidget* open) {
-            shown = static_cast<QMessageBox*>(open)->text();
-            typeInto(windows->control<QLineEdit>("Edit3"), QStringLiteral("1"));
-            typedMeanwhile = windows->game.main.prices[2];
-        });
+        QWidget* box = whileWindowOpen([&] { windows->game.Timer1Timer(); }, messageBoxes,
+                                       [&](QWidget* open) {
+                                           shown = static_cast<QMessageBox*>(open)->text();
+                                           typeInto(windows->control<QLineEdit>("Edit3"), QStringLiteral("1"));
+                                           typedMeanwhile = windows->game.main.prices[2];
+                                       });
         QVERIFY(box);
         QCOMPARE(shown, QString::fromUtf8(kuflomat::kOverFourWarning));
         QCOMPARE(typedMeanwhile, std::string("1"));
@@ -166,10 +169,11 @@ private slots:
     void aDialogBlocksTheMainWindow()
     {
         std::string typedMeanwhile;
-        QWidget* dialog = whileWindowOpen([] { ReklamaForm->showModal(); }, dialogs, [&](QWidget*) {
-            typeInto(windows->control<QLineEdit>("Edit1"), QStringLiteral("7"));
-            typedMeanwhile = windows->game.main.prices[0];
-        });
+        QWidget* dialog = whileWindowOpen([] { ReklamaForm->showModal(); }, dialogs,
+                                          [&](QWidget*) {
+                                              typeInto(windows->control<QLineEdit>("Edit1"), QStringLiteral("7"));
+                                              typedMeanwhile = windows->game.main.prices[0];
+                                          });
         QCOMPARE(dialog, static_cast<QWidget*>(ReklamaForm));
         QCOMPARE(typedMeanwhile, std::string("2"));
     }
@@ -179,15 +183,33 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("entry");  // a button's name when `menu` is empty
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("Lokal button") << "" << "Button5" << "LokalForm";
-        QTest::newRow("Przeciwnik button") << "" << "Button3" << "PrzeciwnikForm";
-        QTest::newRow("Reklama button") << "" << "Button1" << "ReklamaForm";
-        QTest::newRow("Pomoc button") << "" << "Button2" << "HelpForm";
-        QTest::newRow("Gra/Lokal") << "Gra" << "Lokal" << "LokalForm";
-        QTest::newRow("Gra/Reklama") << "Gra" << "Reklama" << "ReklamaForm";
-        QTest::newRow("Gra/Opcje") << "Gra" << "Opcje" << "OpcjeForm";
-        QTest::newRow("Pomoc/Pomoc") << "Pomoc" << "Pomoc" << "HelpForm";
-        QTest::newRow("Pomoc/Ebałt") << "Pomoc" << "Ebałt" << "AboutForm";
+        QTest::newRow("Lokal button") << ""
+                                      << "Button5"
+                                      << "LokalForm";
+        QTest::newRow("Przeciwnik button") << ""
+                                           << "Button3"
+                                           << "PrzeciwnikForm";
+        QTest::newRow("Reklama button") << ""
+                                        << "Button1"
+                                        << "ReklamaForm";
+        QTest::newRow("Pomoc button") << ""
+                                      << "Button2"
+                                      << "HelpForm";
+        QTest::newRow("Gra/Lokal") << "Gra"
+                                   << "Lokal"
+                                   << "LokalForm";
+        QTest::newRow("Gra/Reklama") << "Gra"
+                                     << "Reklama"
+                                     << "ReklamaForm";
+        QTest::newRow("Gra/Opcje") << "Gra"
+                                   << "Opcje"
+                                   << "OpcjeForm";
+        QTest::newRow("Pomoc/Pomoc") << "Pomoc"
+                                     << "Pomoc"
+                                     << "HelpForm";
+        QTest::newRow("Pomoc/Ebałt") << "Pomoc"
+                                     << "Ebałt"
+                                     << "AboutForm";
     }
     void buttonsAndMenuOpenTheirDialogs()
     {
@@ -245,18 +267,19 @@ private slots:
             int interval;           // the timer's afterwards
         };
         const Choice choices[] = {
-            {Qt::Key_Home, "Button1", 5000},      // position 1, the fastest; OK
-            {Qt::Key_End, nullptr, 5000},         // position 10, closed: nothing applied
-            {Qt::Key_PageDown, "Button1", 32000}, // from the 10 left shown, two down; OK
+            {Qt::Key_Home, "Button1", 5000},       // position 1, the fastest; OK
+            {Qt::Key_End, nullptr, 5000},          // position 10, closed: nothing applied
+            {Qt::Key_PageDown, "Button1", 32000},  // from the 10 left shown, two down; OK
         };
         for (const Choice& choice : choices) {
             const int before = timer2->interval();
-            QWidget* opened = whileWindowOpen([&] { options->trigger(); }, dialogs, [&](QWidget* dialog) {
-                QTest::keyClick(dialog->findChild<QSlider*>("track"), choice.key);
-                QCOMPARE(timer2->interval(), before);  // not before OK
-                if (choice.closeWith)
-                    dialog->findChild<QPushButton*>(choice.closeWith)->click();
-            });
+            QWidget* opened = whileWindowOpen([&] { options->trigger(); }, dialogs,
+                                              [&](QWidget* dialog) {
+                                                  QTest::keyClick(dialog->findChild<QSlider*>("track"), choice.key);
+                                                  QCOMPARE(timer2->interval(), before);  // not before OK
+                                                  if (choice.closeWith)
+                                                      dialog->findChild<QPushButton*>(choice.closeWith)->click();
+                                              });
             QCOMPARE(opened, static_cast<QWidget*>(OpcjeForm));
             QCOMPARE(timer2->interval(), choice.interval);
         }

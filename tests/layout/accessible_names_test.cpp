@@ -43,11 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         Expected{"MainForm", "Button5", "", "", Role::Button},
         Expected{"LokalForm", "Button1", "Rozbuduj - 4000 zł",
                  "Rozbuduj swój lokal, aby polepszyć wizerunek i podnieść popularność.", Role::Button},
-        Expected{"LokalForm", "Panel2", "", "", Role::Panel},
-        Expected{"LokalForm", "Bevel1", "", "", Role::Separator},
+        Expected{"LokalForm", "Panel2", "", "", Role::Panel}, Expected{"LokalForm", "Bevel1", "", "", Role::Separator},
         Expected{"OpcjeForm", "track", "Szybkość gry", "", Role::Slider},
-        Expected{"HelpForm", "Memo1", "Pomoc", "", Role::Document},
-        Expected{"AboutForm", "Label6", "", "", Role::Link},
+        Expected{"HelpForm", "Memo1", "Pomoc", "", Role::Document}, Expected{"AboutForm", "Label6", "", "", Role::Link},
         Expected{"PrzeciwnikForm", "popularnosc_drabul", "Popularność Drabuła", "", Role::ProgressBar}));
 
 TEST(AccessibleNames, ChangingCaptionsAreReadWithTheirWords)

@@ -87,8 +87,8 @@ TEST(MainFormDesign, PriceRowsFollowTheAssortment)
         int editTop;
     };
     // The first, second and last rows; the unit beside row 2 sits one pixel further right.
-    const Row rows[] = {{"Label18", "Edit1", "Label4", 93}, {"Label19", "Edit2", "Label5", 117},
-                        {"Label30", "Edit13", "Label16", 381}};
+    const Row rows[] = {
+        {"Label18", "Edit1", "Label4", 93}, {"Label19", "Edit2", "Label5", 117}, {"Label30", "Edit13", "Label16", 381}};
     const int unitLefts[] = {144, 145, 144};
     const int beerIndexes[] = {0, 1, kuflomat::kBeerCount - 1};
     for (std::size_t i = 0; i < std::size(rows); ++i) {

@@ -42,7 +42,8 @@ struct SeenBox {
 // Reads and closes every box that opens while it lives.
 class BoxCloser {
 public:
-    BoxCloser() {
+    BoxCloser()
+    {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             for (QMessageBox* box : support::openBoxes()) {
                 boxes.append({true, box->text(), box->windowTitle(), box->icon()});
@@ -63,7 +64,8 @@ public:
     using QLineEdit::QLineEdit;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override {
+    void keyPressEvent(QKeyEvent* event) override
+    {
         if (event->key() == Qt::Key_X)
             throw std::runtime_error("'x' is not a valid floating point value");
         QLineEdit::keyPressEvent(event);
@@ -100,7 +102,8 @@ private slots:
 };
 
 // The report's text is the program's (the game adds its full stop); the toolkit shows it unchanged.
-void ApplicationTest::reportShowsItsTextAsGiven_data() {
+void ApplicationTest::reportShowsItsTextAsGiven_data()
+{
     QTest::addColumn<QString>("text");
     QTest::newRow("letter") << "abc";
     QTest::newRow("full stop") << "abc.";
@@ -108,7 +111,8 @@ void ApplicationTest::reportShowsItsTextAsGiven_data() {
     QTest::newRow("Polish letter") << QStringLiteral("ends with ł");
 }
 
-void ApplicationTest::reportShowsItsTextAsGiven() {
+void ApplicationTest::reportShowsItsTextAsGiven()
+{
     QFETCH(QString, text);
     BoxCloser closer;
     toolkit::showExceptionReport(text);
@@ -118,7 +122,8 @@ void ApplicationTest::reportShowsItsTextAsGiven() {
     QCOMPARE(closer.boxes[0].icon, QMessageBox::Critical);
 }
 
-void ApplicationTest::captionIsTheApplicationsTitle() {
+void ApplicationTest::captionIsTheApplicationsTitle()
+{
     BoxCloser closer;
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kuflomat 0.9"));
     toolkit::showExceptionReport(QStringLiteral("a"));
@@ -129,7 +134,8 @@ void ApplicationTest::captionIsTheApplicationsTitle() {
     QCOMPARE(closer.boxes[1].caption, QStringLiteral("Kuflomat"));
 }
 
-void ApplicationTest::exceptionFromHandlerIsReportedAndGameGoesOn() {
+void ApplicationTest::exceptionFromHandlerIsReportedAndGameGoesOn()
+{
     BoxCloser closer;
     bool afterwards = false;
     QTimer::singleShot(0, [] { throw std::runtime_error("Błąd w handlerze"); });
@@ -140,7 +146,8 @@ void ApplicationTest::exceptionFromHandlerIsReportedAndGameGoesOn() {
     QCOMPARE(closer.boxes[0].icon, QMessageBox::Critical);
 }
 
-void ApplicationTest::exceptionGoesToTheProgramsReport() {
+void ApplicationTest::exceptionGoesToTheProgramsReport()
+{
     auto* app = static_cast<toolkit::Application*>(QCoreApplication::instance());
     QStringList reported;
     app->setExceptionReport([&](const QString& message) {
@@ -161,7 +168,8 @@ void ApplicationTest::exceptionGoesToTheProgramsReport() {
     QCOMPARE(shown, (QStringList{QStringLiteral("report: "), QStringLiteral("report: Błąd w handlerze")}));
 }
 
-void ApplicationTest::otherExceptionIsReportedWithEmptyMessage() {
+void ApplicationTest::otherExceptionIsReportedWithEmptyMessage()
+{
     BoxCloser closer;
     QTimer::singleShot(0, [] { throw 42; });
     QTRY_VERIFY_WITH_TIMEOUT(closer.boxes.size() == 1, 5000);
@@ -169,7 +177,8 @@ void ApplicationTest::otherExceptionIsReportedWithEmptyMessage() {
     QCOMPARE(closer.boxes[0].icon, QMessageBox::Critical);
 }
 
-void ApplicationTest::exceptionFromKeyHandlerIsReported() {
+void ApplicationTest::exceptionFromKeyHandlerIsReported()
+{
     BoxCloser closer;
     QWidget window;
     auto* edit = new FailingEdit(&window);
@@ -183,7 +192,8 @@ void ApplicationTest::exceptionFromKeyHandlerIsReported() {
     QCOMPARE(edit->text(), QStringLiteral("25"));
 }
 
-void ApplicationTest::hintDelayKeepsTheStyle() {
+void ApplicationTest::hintDelayKeepsTheStyle()
+{
     QStyle* before = QApplication::style();
     const QString styleName = before->name();
     const int frame = before->pixelMetric(QStyle::PM_DefaultFrameWidth);
@@ -210,7 +220,8 @@ void ApplicationTest::hintDelayKeepsTheStyle() {
     QCOMPARE(qobject_cast<QProxyStyle*>(QApplication::style())->baseStyle()->name(), QStringLiteral("fusion"));
 }
 
-void ApplicationTest::hintDelayShowsHintsAfterIt() {
+void ApplicationTest::hintDelayShowsHintsAfterIt()
+{
     toolkit::setHintDelay(100);
     QWidget window;
     window.resize(200, 100);
@@ -231,7 +242,8 @@ void ApplicationTest::hintDelayShowsHintsAfterIt() {
     QToolTip::hideText();
 }
 
-void ApplicationTest::decimalSeparatorFollowsTheLocale() {
+void ApplicationTest::decimalSeparatorFollowsTheLocale()
+{
     const QString separator = toolkit::decimalSeparator();
     QVERIFY(!separator.isEmpty());
     QCOMPARE(separator, QLocale::system().decimalPoint());
@@ -243,7 +255,8 @@ void ApplicationTest::decimalSeparatorFollowsTheLocale() {
         QCOMPARE(separator, QStringLiteral("."));
 }
 
-void ApplicationTest::watchDecimalSeparatorOnLocaleChange() {
+void ApplicationTest::watchDecimalSeparatorOnLocaleChange()
+{
     QStringList announced;
     toolkit::watchDecimalSeparator([&](const QString& separator) { announced.append(separator); });
     QWidget widget;
@@ -258,7 +271,8 @@ void ApplicationTest::watchDecimalSeparatorOnLocaleChange() {
     QCOMPARE(announced.size(), 1);
 }
 
-void ApplicationTest::openUrlAsksTheSystemAndDoesNotWait() {
+void ApplicationTest::openUrlAsksTheSystemAndDoesNotWait()
+{
     UrlReceiver receiver;
     QDesktopServices::setUrlHandler(QStringLiteral("kuflomat-test"), &receiver, "open");
     toolkit::openUrl(QStringLiteral("kuflomat-test://www.example.org/kuflomat"));
@@ -274,7 +288,8 @@ void ApplicationTest::openUrlAsksTheSystemAndDoesNotWait() {
     QVERIFY(clock.elapsed() < 3000);
 }
 
-void ApplicationTest::endRequestEndsLoopsButLeavesWindows() {
+void ApplicationTest::endRequestEndsLoopsButLeavesWindows()
+{
     support::armWatchdog();
     QWidget window;
     window.show();
@@ -285,12 +300,14 @@ void ApplicationTest::endRequestEndsLoopsButLeavesWindows() {
     QTimer::singleShot(0, [&] {
         // A handler waiting in a box; the end is requested meanwhile.
         QTimer::singleShot(0, [] { toolkit::requestEnd(); });
-        toolkit::showMessageBox(QStringLiteral("Koniec gry"), QStringLiteral("Kuflomat"), toolkit::BoxIcon::Information);
+        toolkit::showMessageBox(QStringLiteral("Koniec gry"), QStringLiteral("Kuflomat"),
+                                toolkit::BoxIcon::Information);
         boxReturnedUnanswered = !support::watchdogFired();
         // The handler goes on to its end; a later box no longer waits.
         QElapsedTimer clock;
         clock.start();
-        toolkit::showMessageBox(QStringLiteral("Jeszcze jeden"), QStringLiteral("Kuflomat"), toolkit::BoxIcon::Information);
+        toolkit::showMessageBox(QStringLiteral("Jeszcze jeden"), QStringLiteral("Kuflomat"),
+                                toolkit::BoxIcon::Information);
         laterBoxReturnedAtOnce = clock.elapsed() < 1000;
         handlerFinished = true;
     });
@@ -304,7 +321,8 @@ void ApplicationTest::endRequestEndsLoopsButLeavesWindows() {
     QVERIFY(support::openBoxes().isEmpty());
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     toolkit::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kuflomat"));
     ApplicationTest test;

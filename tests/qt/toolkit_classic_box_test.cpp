@@ -118,8 +118,7 @@ void ClassicBoxTest::boxesShowTheBundledIcons_data()
     QTest::addColumn<int>("kind");
     QTest::newRow("information") << int(BoxIcon::Information) << int(QStyle::SP_MessageBoxInformation)
                                  << int(QMessageBox::Information);
-    QTest::newRow("warning") << int(BoxIcon::Warning) << int(QStyle::SP_MessageBoxWarning)
-                             << int(QMessageBox::Warning);
+    QTest::newRow("warning") << int(BoxIcon::Warning) << int(QStyle::SP_MessageBoxWarning) << int(QMessageBox::Warning);
     QTest::newRow("stop") << int(BoxIcon::Stop) << int(QStyle::SP_MessageBoxCritical) << int(QMessageBox::Critical);
 }
 

@@ -40,7 +40,10 @@ struct TrackBar {
 };
 
 // Dark against the window's face: the etched lines' shadow is a mid grey in some palettes.
-bool isDark(QRgb pixel) { return qGray(pixel) < qGray(QApplication::palette().color(QPalette::Window).rgb()) - 40; }
+bool isDark(QRgb pixel)
+{
+    return qGray(pixel) < qGray(QApplication::palette().color(QPalette::Window).rgb()) - 40;
+}
 
 // The logical rows (0..height-1) holding a dark pixel in the logical column range [left, right].
 QList<int> darkRows(const QImage& image, int left, int right)
@@ -155,8 +158,9 @@ void ClassicStyleTest::groupBoxCaptionSitsOnTheFrameLine()
     // The caption's letters reach above and below that line.
     const QList<int> letterRows = darkRows(image, 12, captionRight - 4);
     QVERIFY(!letterRows.isEmpty());
-    QVERIFY2(letterRows.first() < line && letterRows.last() > line,
-             qPrintable(QStringLiteral("letters %1..%2, line %3").arg(letterRows.first()).arg(letterRows.last()).arg(line)));
+    QVERIFY2(
+        letterRows.first() < line && letterRows.last() > line,
+        qPrintable(QStringLiteral("letters %1..%2, line %3").arg(letterRows.first()).arg(letterRows.last()).arg(line)));
     // The line stops at the caption: nothing dark on it in the gap before the first letter.
     QVERIFY(!isDark(image.pixel(qRound(9 * ratio), qRound(line * ratio))));
     QVERIFY(isDark(image.pixel(qRound(4 * ratio), qRound(line * ratio))));

@@ -17,20 +17,26 @@ private slots:
     void labelsMeasureAsDesigned();
 };
 
-void FontsTest::initTestCase() {
+void FontsTest::initTestCase()
+{
     toolkit::installFontSubstitutions();
 }
 
-void FontsTest::designFontsMapToFreeTwins_data() {
+void FontsTest::designFontsMapToFreeTwins_data()
+{
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("face");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans" << false;
-    QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif" << false;
-    QTest::newRow("Impact") << "Impact" << "PT Sans Narrow" << true;
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "Liberation Sans" << false;
+    QTest::newRow("Times New Roman") << "Times New Roman"
+                                     << "Liberation Serif" << false;
+    QTest::newRow("Impact") << "Impact"
+                            << "PT Sans Narrow" << true;
 }
 
-void FontsTest::designFontsMapToFreeTwins() {
+void FontsTest::designFontsMapToFreeTwins()
+{
     QFETCH(QString, family);
     QFETCH(QString, face);
     QFETCH(bool, bold);
@@ -40,7 +46,8 @@ void FontsTest::designFontsMapToFreeTwins() {
     QCOMPARE(info.pixelSize(), 13);
 }
 
-void FontsTest::designFontSettings() {
+void FontsTest::designFontSettings()
+{
     const QFont label = toolkit::designFont(QStringLiteral("Times New Roman"), 13, true, true);
     QCOMPARE(label.pixelSize(), 13);
     QVERIFY(label.bold());
@@ -54,7 +61,8 @@ void FontsTest::designFontSettings() {
 
 // Liberation Serif is the metric twin of Times New Roman: the main window's labels measure
 // within 2 pixels of the window design's widths.
-void FontsTest::labelsMeasureAsDesigned() {
+void FontsTest::labelsMeasureAsDesigned()
+{
     const QFontMetrics label(toolkit::designFont(QStringLiteral("Times New Roman"), 13));
     QVERIFY(qAbs(label.horizontalAdvance(QStringLiteral("Twój sklep istnieje już")) - 117) <= 2);
     QVERIFY(qAbs(label.horizontalAdvance(QStringLiteral("Ilość kasy: ")) - 60) <= 2);

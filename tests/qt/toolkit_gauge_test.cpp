@@ -12,20 +12,24 @@
 namespace {
 
 // The pixel at logical coordinates, whatever the grab's device pixel ratio.
-QRgb pixelAt(const QImage& image, int x, int y) {
+QRgb pixelAt(const QImage& image, int x, int y)
+{
     const qreal ratio = image.devicePixelRatio();
     return image.pixel(qRound((x + 0.5) * ratio - 0.5), qRound((y + 0.5) * ratio - 0.5));
 }
 
-bool isBlack(QRgb pixel) {
+bool isBlack(QRgb pixel)
+{
     return qRed(pixel) < 40 && qGreen(pixel) < 40 && qBlue(pixel) < 40;
 }
 
-bool isWhite(QRgb pixel) {
+bool isWhite(QRgb pixel)
+{
     return qRed(pixel) > 215 && qGreen(pixel) > 215 && qBlue(pixel) > 215;
 }
 
-QImage render(int progress) {
+QImage render(int progress)
+{
     toolkit::Gauge gauge;
     gauge.resize(153, 17);
     gauge.setProgress(progress);
@@ -38,7 +42,8 @@ struct Counts {
     int dark = 0;
 };
 
-Counts count(const QImage& image, const QRect& logical) {
+Counts count(const QImage& image, const QRect& logical)
+{
     const qreal ratio = image.devicePixelRatio();
     const QRect device(qRound(logical.x() * ratio), qRound(logical.y() * ratio), qRound(logical.width() * ratio),
                        qRound(logical.height() * ratio));
@@ -72,7 +77,8 @@ private slots:
     void screenReaderSeesAValueControl();
 };
 
-void GaugeTest::defaults() {
+void GaugeTest::defaults()
+{
     toolkit::Gauge gauge;
     QCOMPARE(gauge.minValue(), 0);
     QCOMPARE(gauge.maxValue(), 100);
@@ -80,7 +86,8 @@ void GaugeTest::defaults() {
     QCOMPARE(gauge.percentText(), QStringLiteral("0%"));
 }
 
-void GaugeTest::clampsToItsRange() {
+void GaugeTest::clampsToItsRange()
+{
     toolkit::Gauge gauge;
     gauge.setProgress(20);
     QCOMPARE(gauge.progress(), 20);
@@ -98,7 +105,8 @@ void GaugeTest::clampsToItsRange() {
     QCOMPARE(gauge.progress(), 0);
 }
 
-void GaugeTest::percentText() {
+void GaugeTest::percentText()
+{
     toolkit::Gauge gauge;
     gauge.setProgress(20);
     QCOMPARE(gauge.percentText(), QStringLiteral("20%"));
@@ -108,7 +116,8 @@ void GaugeTest::percentText() {
     QCOMPARE(gauge.percentText(), QStringLiteral("7%"));
 }
 
-void GaugeTest::paintsBarBorderAndText() {
+void GaugeTest::paintsBarBorderAndText()
+{
     const QImage image = render(20);
     QCOMPARE(qRound(image.width() / image.devicePixelRatio()), 153);
     QCOMPARE(qRound(image.height() / image.devicePixelRatio()), 17);
@@ -136,14 +145,16 @@ void GaugeTest::paintsBarBorderAndText() {
     QVERIFY(isBlack(pixelAt(full, 150, 8)));
 }
 
-void GaugeTest::textIsReadableOverWhite() {
+void GaugeTest::textIsReadableOverWhite()
+{
     // "0%" over white only: dark text pixels on a light face.
     const Counts counts = count(render(0), textArea);
     QVERIFY2(counts.dark > 10, qPrintable(QString::number(counts.dark)));
     QVERIFY(counts.light > counts.dark);
 }
 
-void GaugeTest::textIsReadableOverTheBar() {
+void GaugeTest::textIsReadableOverTheBar()
+{
     // "100%" over the bar only: light (inverted) text pixels on black.
     const Counts counts = count(render(100), textArea);
     QVERIFY2(counts.light > 10, qPrintable(QString::number(counts.light)));
@@ -158,7 +169,8 @@ void GaugeTest::textIsReadableOverTheBar() {
     QVERIFY(right.light > right.dark);
 }
 
-void GaugeTest::screenReaderSeesAValueControl() {
+void GaugeTest::screenReaderSeesAValueControl()
+{
     toolkit::Gauge gauge;
     gauge.setAccessibleName(QStringLiteral("Popularność"));
     gauge.setProgress(20);

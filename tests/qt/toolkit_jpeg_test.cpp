@@ -17,7 +17,8 @@
 namespace {
 
 // Four coloured quarters and a grey ramp below them: easy to check after lossy compression.
-QImage testPicture(int width, int height) {
+QImage testPicture(int width, int height)
+{
     QImage image(width, height, QImage::Format_RGB32);
     QPainter painter(&image);
     const int half = width / 2;
@@ -33,7 +34,8 @@ QImage testPicture(int width, int height) {
     return image;
 }
 
-QByteArray encode(const QImage& image, bool progressive = false, int quality = 95) {
+QByteArray encode(const QImage& image, bool progressive = false, int quality = 95)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -46,41 +48,44 @@ QByteArray encode(const QImage& image, bool progressive = false, int quality = 9
 }
 
 // The largest difference of any channel between two pictures of the same size, sampled.
-int largestDifference(const QImage& a, const QImage& b, int step) {
+int largestDifference(const QImage& a, const QImage& b, int step)
+{
     int largest = 0;
     for (int y = 0; y < a.height(); y += step)
         for (int x = 0; x < a.width(); x += step) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
         }
     return largest;
 }
 
 // The largest difference of any channel at the middle of each coloured area and along the ramp,
 // away from the edges where compression smears colours.
-int differenceInsideAreas(const QImage& original, const QImage& decoded) {
+int differenceInsideAreas(const QImage& original, const QImage& decoded)
+{
     const int width = original.width();
     const int height = original.height();
     const int top = height * 2 / 3;
-    QList<QPoint> points{{width / 4, top / 4}, {width * 3 / 4, top / 4}, {width / 4, top * 3 / 4},
-                         {width * 3 / 4, top * 3 / 4}};
+    QList<QPoint> points{
+        {width / 4, top / 4}, {width * 3 / 4, top / 4}, {width / 4, top * 3 / 4}, {width * 3 / 4, top * 3 / 4}};
     for (int x = 4; x < width - 4; x += 5)
         points.append(QPoint(x, (top + height) / 2));
     int largest = 0;
     for (const QPoint& point : points) {
         const QRgb p = original.pixel(point);
         const QRgb q = decoded.pixel(point);
-        largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                            std::abs(qBlue(p) - qBlue(q))});
+        largest = std::max(
+            {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
     }
     return largest;
 }
 
 // Runs `work` with the process's standard error sent to a file, and returns what was written.
 template <typename Work>
-QByteArray standardErrorOf(Work work) {
+QByteArray standardErrorOf(Work work)
+{
     std::fflush(stderr);
     QTemporaryFile capture;
     if (!capture.open())
@@ -111,7 +116,8 @@ private slots:
     void loadsDoubleSizeVariantForHiDpi();
 };
 
-void JpegTest::decodesBaseline() {
+void JpegTest::decodesBaseline()
+{
     const QImage original = testPicture(64, 48);
     const QImage decoded = toolkit::decodeJpeg(encode(original));
     QVERIFY(!decoded.isNull());
@@ -119,7 +125,8 @@ void JpegTest::decodesBaseline() {
     QCOMPARE(decoded.devicePixelRatio(), 1.0);
     QVERIFY(!decoded.hasAlphaChannel());
     // Centres of the quarters, and the ramp.
-    QVERIFY2(differenceInsideAreas(original, decoded) < 24, qPrintable(QString::number(differenceInsideAreas(original, decoded))));
+    QVERIFY2(differenceInsideAreas(original, decoded) < 24,
+             qPrintable(QString::number(differenceInsideAreas(original, decoded))));
     const QRgb red = decoded.pixel(16, 8);
     QVERIFY(qRed(red) > 190 && qGreen(red) < 60 && qBlue(red) < 60);
     const QRgb yellow = decoded.pixel(48, 24);
@@ -134,16 +141,19 @@ void JpegTest::decodesBaseline() {
     }
 }
 
-void JpegTest::decodesProgressive() {
+void JpegTest::decodesProgressive()
+{
     const QImage original = testPicture(371, 275);
     const QByteArray bytes = encode(original, true);
     const QImage decoded = toolkit::decodeJpeg(bytes);
     QVERIFY(!decoded.isNull());
     QCOMPARE(decoded.size(), QSize(371, 275));
-    QVERIFY2(differenceInsideAreas(original, decoded) < 24, qPrintable(QString::number(differenceInsideAreas(original, decoded))));
+    QVERIFY2(differenceInsideAreas(original, decoded) < 24,
+             qPrintable(QString::number(differenceInsideAreas(original, decoded))));
 }
 
-void JpegTest::decodesGreyscale() {
+void JpegTest::decodesGreyscale()
+{
     QImage original = testPicture(40, 30).convertToFormat(QImage::Format_Grayscale8);
     const QImage decoded = toolkit::decodeJpeg(encode(original));
     QVERIFY(!decoded.isNull());
@@ -154,7 +164,8 @@ void JpegTest::decodesGreyscale() {
     QVERIFY(qGray(pixel) > 225);
 }
 
-void JpegTest::agreesWithQtsOwnDecoder() {
+void JpegTest::agreesWithQtsOwnDecoder()
+{
     const QByteArray bytes = encode(testPicture(640, 480), false, 80);
     const QImage ours = toolkit::decodeJpeg(bytes);
     QImage qts;
@@ -164,7 +175,8 @@ void JpegTest::agreesWithQtsOwnDecoder() {
     QVERIFY2(largestDifference(ours, qts, 3) <= 8, qPrintable(QString::number(largestDifference(ours, qts, 3))));
 }
 
-void JpegTest::damagedDataGivesNullImage_data() {
+void JpegTest::damagedDataGivesNullImage_data()
+{
     QTest::addColumn<QByteArray>("data");
     const QByteArray good = encode(testPicture(64, 48));
     QTest::newRow("empty") << QByteArray();
@@ -189,12 +201,14 @@ void JpegTest::damagedDataGivesNullImage_data() {
     QTest::newRow("broken segment") << badHeader;
 }
 
-void JpegTest::damagedDataGivesNullImage() {
+void JpegTest::damagedDataGivesNullImage()
+{
     QFETCH(QByteArray, data);
     QVERIFY(toolkit::decodeJpeg(data).isNull());
 }
 
-void JpegTest::complaintsStayQuiet() {
+void JpegTest::complaintsStayQuiet()
+{
     const QByteArray good = encode(testPicture(64, 48));
     const QByteArray printed = standardErrorOf([&] {
         QVERIFY(toolkit::decodeJpeg(good.left(good.size() / 2)).isNull());
@@ -205,7 +219,8 @@ void JpegTest::complaintsStayQuiet() {
     QCOMPARE(printed, QByteArray());
 }
 
-void JpegTest::loadsDoubleSizeVariantForHiDpi() {
+void JpegTest::loadsDoubleSizeVariantForHiDpi()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const auto write = [&](const QString& name, const QImage& image) {

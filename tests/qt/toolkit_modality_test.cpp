@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QtTest>
 
-
 namespace support {
 QList<QMessageBox*> openBoxes();
 QMessageBox* openBox();
@@ -36,7 +35,8 @@ struct MainWindow {
     QWidget window;
     QLineEdit* edit = new QLineEdit(&window);
 
-    MainWindow() {
+    MainWindow()
+    {
         window.setWindowTitle(QStringLiteral("Kuflomat"));
         window.resize(320, 120);
         edit->setGeometry(10, 10, 100, 24);
@@ -45,7 +45,8 @@ struct MainWindow {
 
 // Brings a window forward and gives a control the focus, as a click would. Activation is only
 // asked for (window managers may refuse it); keys sent to the window reach its focus widget anyway.
-void focus(QWidget* control) {
+void focus(QWidget* control)
+{
     QWidget* window = control->window();
     window->activateWindow();
     control->setFocus(Qt::OtherFocusReason);
@@ -70,7 +71,8 @@ private slots:
     void fixWindowSizeGivesTheClientSize();
 };
 
-void ModalityTest::boxIsUnownedAndNonModal() {
+void ModalityTest::boxIsUnownedAndNonModal()
+{
     support::armWatchdog();
     bool seen = false;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -110,7 +112,8 @@ void ModalityTest::boxIsUnownedAndNonModal() {
         QVERIFY(!qobject_cast<QMessageBox*>(window));
 }
 
-void ModalityTest::mainWindowTakesInputWhileBoxIsOpen() {
+void ModalityTest::mainWindowTakesInputWhileBoxIsOpen()
+{
     support::armWatchdog();
     MainWindow main;
     main.window.show();
@@ -134,7 +137,8 @@ void ModalityTest::mainWindowTakesInputWhileBoxIsOpen() {
     QCOMPARE(main.edit->text(), QStringLiteral("12,"));
 }
 
-void ModalityTest::boxOverModalDialogTakesInputAndMainWindowDoesNot() {
+void ModalityTest::boxOverModalDialogTakesInputAndMainWindowDoesNot()
+{
     support::armWatchdog();
     MainWindow main;
     main.window.show();
@@ -191,7 +195,8 @@ void ModalityTest::boxOverModalDialogTakesInputAndMainWindowDoesNot() {
     QCOMPARE(main.edit->text(), QStringLiteral("3"));
 }
 
-void ModalityTest::dialogShape() {
+void ModalityTest::dialogShape()
+{
     QWidget main;
     toolkit::Dialog dialog(&main, QStringLiteral("Opcje"), QSize(305, 193));
     QCOMPARE(dialog.parentWidget(), &main);
@@ -215,7 +220,8 @@ void ModalityTest::dialogShape() {
     QVERIFY(!dialog.isVisible());
 }
 
-void ModalityTest::dialogIsCentredOnTheDesktop() {
+void ModalityTest::dialogIsCentredOnTheDesktop()
+{
     support::armWatchdog();
     QWidget main;
     main.setGeometry(0, 0, 200, 100);
@@ -232,11 +238,14 @@ void ModalityTest::dialogIsCentredOnTheDesktop() {
     // The client area's centre; a window manager's frame may move it by its own size.
     QVERIFY2((shownAt.center() - desktop.center()).manhattanLength() <= 60,
              qPrintable(QStringLiteral("dialog %1,%2 desktop centre %3,%4")
-                            .arg(shownAt.center().x()).arg(shownAt.center().y())
-                            .arg(desktop.center().x()).arg(desktop.center().y())));
+                            .arg(shownAt.center().x())
+                            .arg(shownAt.center().y())
+                            .arg(desktop.center().x())
+                            .arg(desktop.center().y())));
 }
 
-void ModalityTest::closeBoxHidesAndReports() {
+void ModalityTest::closeBoxHidesAndReports()
+{
     support::armWatchdog();
     QWidget main;
     main.show();
@@ -257,7 +266,8 @@ void ModalityTest::closeBoxHidesAndReports() {
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
-void ModalityTest::escapeHidesAndReports() {
+void ModalityTest::escapeHidesAndReports()
+{
     support::armWatchdog();
     QWidget main;
     main.show();
@@ -275,7 +285,8 @@ void ModalityTest::escapeHidesAndReports() {
     QVERIFY(!dialog.isVisible());
 }
 
-void ModalityTest::ownButtonsDoNotReportCloseBox() {
+void ModalityTest::ownButtonsDoNotReportCloseBox()
+{
     support::armWatchdog();
     QWidget main;
     main.show();
@@ -294,7 +305,8 @@ void ModalityTest::ownButtonsDoNotReportCloseBox() {
     QCOMPARE(closed.count(), 0);
 }
 
-void ModalityTest::dialogIsModalAgainWhenShownAgain() {
+void ModalityTest::dialogIsModalAgainWhenShownAgain()
+{
     support::armWatchdog();
     MainWindow main;
     main.window.show();
@@ -317,7 +329,8 @@ void ModalityTest::dialogIsModalAgainWhenShownAgain() {
     QVERIFY(!support::watchdogFired());
 }
 
-void ModalityTest::fixWindowSizeGivesTheClientSize() {
+void ModalityTest::fixWindowSizeGivesTheClientSize()
+{
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("Gra"))->addAction(QStringLiteral("Lokal"));
     auto* client = new QWidget;
@@ -343,7 +356,8 @@ void ModalityTest::fixWindowSizeGivesTheClientSize() {
     QVERIFY(!plain.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     toolkit::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kuflomat"));
     ModalityTest test;

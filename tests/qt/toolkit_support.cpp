@@ -12,7 +12,8 @@
 
 namespace support {
 
-QList<QMessageBox*> openBoxes() {
+QList<QMessageBox*> openBoxes()
+{
     QList<QMessageBox*> boxes;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
@@ -21,19 +22,22 @@ QList<QMessageBox*> openBoxes() {
     return boxes;
 }
 
-QMessageBox* openBox() {
+QMessageBox* openBox()
+{
     const QList<QMessageBox*> boxes = openBoxes();
     return boxes.size() == 1 ? boxes.front() : nullptr;
 }
 
-QMessageBox* boxWithText(const QString& text) {
+QMessageBox* boxWithText(const QString& text)
+{
     for (QMessageBox* box : openBoxes())
         if (box->text() == text)
             return box;
     return nullptr;
 }
 
-bool pressOk(QMessageBox* box) {
+bool pressOk(QMessageBox* box)
+{
     if (!box)
         return false;
     QAbstractButton* ok = box->button(QMessageBox::Ok);
@@ -45,7 +49,8 @@ bool pressOk(QMessageBox* box) {
 
 // Types ASCII text into a window as key strokes through the window system's path, which respects
 // modality (QTest::keyClicks has no QWindow overload).
-void typeKeys(QWindow* window, const QString& text) {
+void typeKeys(QWindow* window, const QString& text)
+{
     for (QChar c : text)
         QTest::keyClick(window, c.toLatin1());
 }
@@ -59,7 +64,8 @@ bool fired = false;
 
 // (Re)starts the watchdog. Should it fall due, it presses OK in every open box and hides every
 // visible dialog, so that the loops a test waits in return.
-void armWatchdog(int milliseconds) {
+void armWatchdog(int milliseconds)
+{
     fired = false;
     if (!watchdog) {
         watchdog = new QTimer(QCoreApplication::instance());
@@ -76,7 +82,8 @@ void armWatchdog(int milliseconds) {
     watchdog->start(milliseconds);
 }
 
-bool watchdogFired() {
+bool watchdogFired()
+{
     return fired;
 }
 

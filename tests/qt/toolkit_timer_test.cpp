@@ -41,14 +41,16 @@ private slots:
     void ticksNestInsideModalDialog();
 };
 
-void TimerTest::startsAtConstruction() {
+void TimerTest::startsAtConstruction()
+{
     int calls = 0;
     ReentrantTimer timer(20, [&] { ++calls; });
     QCOMPARE(timer.interval(), 20);
     QTRY_VERIFY_WITH_TIMEOUT(calls >= 2, 5000);
 }
 
-void TimerTest::handlerWaitingInBoxIsCalledAgainNested() {
+void TimerTest::handlerWaitingInBoxIsCalledAgainNested()
+{
     support::armWatchdog();
     int depth = 0;
     int maxDepth = 0;
@@ -85,7 +87,8 @@ void TimerTest::handlerWaitingInBoxIsCalledAgainNested() {
 
 // Two levels: the outer call waits in box A, a nested call in box B. Closing A first does not
 // resume the outer call; it resumes once the nested call has run to its end.
-void TimerTest::nestedHandlersReturnInnermostFirst() {
+void TimerTest::nestedHandlersReturnInnermostFirst()
+{
     support::armWatchdog();
     int depth = 0;
     QStringList order;
@@ -120,7 +123,8 @@ void TimerTest::nestedHandlersReturnInnermostFirst() {
 
 // White-box: QTimer's timeout only posts the tick, behind a flag. However often it falls due before
 // the posted tick is delivered, the handler runs once.
-void TimerTest::atMostOneTickPending() {
+void TimerTest::atMostOneTickPending()
+{
     int calls = 0;
     ReentrantTimer timer(60000, [&] { ++calls; });
     auto* clock = timer.findChild<QTimer*>();
@@ -148,7 +152,8 @@ struct FirstTick {
 };
 
 // A timer of `interval` ms whose interval is set to `newInterval` after `setAfter` ms.
-FirstTick firstTickWhenSetTo(int interval, int setAfter, int newInterval) {
+FirstTick firstTickWhenSetTo(int interval, int setAfter, int newInterval)
+{
     QElapsedTimer clock;
     FirstTick result;
     ReentrantTimer timer(interval, [&] {
@@ -173,7 +178,8 @@ FirstTick firstTickWhenSetTo(int interval, int setAfter, int newInterval) {
 
 // Interval 400 ms, set again to 400 after 250 ms: the tick still comes about 400 ms after the
 // start, not 400 ms after the call.
-void TimerTest::sameIntervalLeavesTheWait() {
+void TimerTest::sameIntervalLeavesTheWait()
+{
     const FirstTick first = firstTickWhenSetTo(400, 250, 400);
     QVERIFY(first.tickAt >= 0 && first.setAt >= 0);
     QVERIFY2(first.tickAt >= 395, qPrintable(QString::number(first.tickAt)));
@@ -183,14 +189,16 @@ void TimerTest::sameIntervalLeavesTheWait() {
 }
 
 // Interval 400 ms, changed to 500 after 250 ms: the tick comes 500 ms after the change.
-void TimerTest::changedIntervalRestartsTheWait() {
+void TimerTest::changedIntervalRestartsTheWait()
+{
     const FirstTick first = firstTickWhenSetTo(400, 250, 500);
     QVERIFY(first.tickAt >= 0 && first.setAt >= 0);
     QVERIFY2(first.tickAt >= first.setAt + 495,
              qPrintable(QStringLiteral("tick %1, set %2").arg(first.tickAt).arg(first.setAt)));
 }
 
-void TimerTest::intervalZeroNeverFallsDue() {
+void TimerTest::intervalZeroNeverFallsDue()
+{
     int calls = 0;
     ReentrantTimer timer(20, [&] { ++calls; });
     timer.setInterval(0);
@@ -203,7 +211,8 @@ void TimerTest::intervalZeroNeverFallsDue() {
 
 // While a dialog is shown modally the timers go on; a handler waiting in a box there is called
 // again, nested, as well.
-void TimerTest::ticksNestInsideModalDialog() {
+void TimerTest::ticksNestInsideModalDialog()
+{
     support::armWatchdog();
     QWidget mainWindow;
     mainWindow.resize(300, 200);
@@ -241,7 +250,8 @@ void TimerTest::ticksNestInsideModalDialog() {
     QVERIFY(!dialog.isVisible());
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     toolkit::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kuflomat"));
     TimerTest test;

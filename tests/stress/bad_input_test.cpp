@@ -51,7 +51,10 @@ QString conversionReport(const QString& text)
     return "'" + text + "' is not a valid floating point value.";
 }
 
-QWindow* windowOf(QWidget* widget) { return widget->window()->windowHandle(); }
+QWindow* windowOf(QWidget* widget)
+{
+    return widget->window()->windowHandle();
+}
 
 // Replaces the field's text as a person does: select all, then one key with `text`.
 void typeOver(QLineEdit* field, const QString& text)

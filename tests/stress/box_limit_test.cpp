@@ -73,7 +73,10 @@ public:
 };
 
 // Keys through the window system's path, which respects modality.
-void pressReturn(QWidget* window) { QTest::keyClick(window->windowHandle(), Qt::Key_Return); }
+void pressReturn(QWidget* window)
+{
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+}
 
 void typeKeys(QWidget* window, const char* text)
 {
@@ -148,9 +151,9 @@ void BoxLimitTest::ticksWaitAtTheLimitAndFireOnceABoxCloses()
     ShownBoxes shown;
 
     constexpr int kBoxTicks = kLimit + kPastTheLimit;
-    int entered = 0;            // day ticks that started
-    int mostWaitingAtEntry = 0; // boxes already waiting when a day tick started
-    std::vector<int> applied;   // the day ticks whose box has closed, each applying its change once
+    int entered = 0;             // day ticks that started
+    int mostWaitingAtEntry = 0;  // boxes already waiting when a day tick started
+    std::vector<int> applied;    // the day ticks whose box has closed, each applying its change once
     int rivalTicks = 0;
     std::uintptr_t outermostFrame = 0;
     std::intptr_t stackAtTheLimit = 0;

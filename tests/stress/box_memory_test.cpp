@@ -137,13 +137,14 @@ void BoxMemoryTest::boxesOfALongTextStayOnScreenAndWithinMemory()
             return;  // the box before has not been shown yet
         ++opened;
         // Posted, so that each box waits in the loop of the box before.
-        QTimer::singleShot(0, [&] { toolkit::showMessageBox(text, QStringLiteral("Kuflomat"), toolkit::BoxIcon::Stop); });
+        QTimer::singleShot(0,
+                           [&] { toolkit::showMessageBox(text, QStringLiteral("Kuflomat"), toolkit::BoxIcon::Stop); });
     });
     opener.start(0);
     QTRY_VERIFY_WITH_TIMEOUT(atTheLimit > 0 && boxes.empty(), 240000);
-    qInfo("%d boxes of a %lld-letter text opened in %lld ms: %ld kB resident (%ld kB before), largest %d x %d",
-          kBoxes, static_cast<long long>(text.size()), static_cast<long long>(filling.elapsed()), atTheLimit,
-          before, largest.width(), largest.height());
+    qInfo("%d boxes of a %lld-letter text opened in %lld ms: %ld kB resident (%ld kB before), largest %d x %d", kBoxes,
+          static_cast<long long>(text.size()), static_cast<long long>(filling.elapsed()), atTheLimit, before,
+          largest.width(), largest.height());
 
     if (kMeasured)
         QVERIFY2(atTheLimit < kMostKb, qPrintable(QString::number(atTheLimit)));

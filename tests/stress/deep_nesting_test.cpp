@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int kBoxes = 500;
-constexpr int kFirstDay = 1000;  // far from the day of the verdict, whose box would join in
+constexpr int kFirstDay = 1000;             // far from the day of the verdict, whose box would join in
 constexpr long kMemoryMarginKb = 8 * 1024;  // of about 60 MB that the open boxes take
 
 // AddressSanitizer keeps freed memory in quarantine and never gives it back: there its own leak
@@ -113,7 +113,10 @@ void withoutSizeHintNotes(QtMsgType type, const QMessageLogContext& context, con
         passOn(type, context, message);
 }
 
-void DeepNestingTest::initTestCase() { passOn = qInstallMessageHandler(withoutSizeHintNotes); }
+void DeepNestingTest::initTestCase()
+{
+    passOn = qInstallMessageHandler(withoutSizeHintNotes);
+}
 
 void DeepNestingTest::fiveHundredBoxesNestAndUnwind()
 {
@@ -144,8 +147,8 @@ void DeepNestingTest::fiveHundredBoxesNestAndUnwind()
     kuflomat::Game game(host, dice);
     startGame(game);
 
-    int entered = 0;      // ticks that went into the game
-    int completed = 0;    // ticks that came back out of it
+    int entered = 0;    // ticks that went into the game
+    int completed = 0;  // ticks that came back out of it
     int mostOpen = 0;
     std::vector<int> completionOrder;
     std::uintptr_t outermostFrame = 0;
@@ -206,7 +209,8 @@ void DeepNestingTest::fiveHundredBoxesNestAndUnwind()
     rlimit stack{};
     getrlimit(RLIMIT_STACK, &stack);
     qInfo("stack at %d boxes: %ld KB of %llu KB allowed; resident: %ld KB before, %ld KB with all open, %ld KB after",
-          kBoxes, static_cast<long>(stackUsed / 1024), static_cast<unsigned long long>(stack.rlim_cur) / 1024, kbBefore, kbAtPeak, kbAfter);
+          kBoxes, static_cast<long>(stackUsed / 1024), static_cast<unsigned long long>(stack.rlim_cur) / 1024, kbBefore,
+          kbAtPeak, kbAfter);
     if (kMemoryComesBack)
         QVERIFY2(kbAfter - kbBefore < kMemoryMarginKb,
                  qPrintable(QString("%1 KB more than before").arg(kbAfter - kbBefore)));

@@ -82,7 +82,8 @@ public:
         if (!requested) {
             sinceRequest.start();
             const auto now = std::chrono::system_clock::now().time_since_epoch();
-            std::printf("request %lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            std::printf("request %lld\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
             std::fflush(stdout);
         }
         requested = true;
@@ -117,9 +118,11 @@ int main(int argc, char** argv)
         if (watch.open >= wanted) {
             typist.stop();
             // The window system's answers to the boxes' showing are handled first.
-            QTimer::singleShot(1500, [&watch, mainWindow] { std::printf("ready 0x%llx, %d boxes, resident %ld kB\n",
-                        static_cast<unsigned long long>(mainWindow->winId()), watch.open, residentKb());
-            std::fflush(stdout); });
+            QTimer::singleShot(1500, [&watch, mainWindow] {
+                std::printf("ready 0x%llx, %d boxes, resident %ld kB\n",
+                            static_cast<unsigned long long>(mainWindow->winId()), watch.open, residentKb());
+                std::fflush(stdout);
+            });
             return;
         }
         if (typed > watch.open)
@@ -127,7 +130,8 @@ int main(int argc, char** argv)
         // Posted to the field itself: each letter's box then waits in the loop of the box before.
         auto* field = mainWindow->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         field->setCursorPosition(field->text().size());
-        QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        QCoreApplication::postEvent(field,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
         ++typed;
     });
     typist.start(0);

@@ -18,8 +18,14 @@ using kuflomat::Extended;
 
 constexpr int kDraw = 85;  // the one queued draw: every Roll(n) gives 85 mod n
 
-float step(float money, Extended amount) { return (Extended(money) + amount).toFloat(); }
-int clamp(int popularity) { return std::clamp(popularity, 0, 100); }
+float step(float money, Extended amount)
+{
+    return (Extended(money) + amount).toFloat();
+}
+int clamp(int popularity)
+{
+    return std::clamp(popularity, 0, 100);
+}
 
 struct Outcome {
     float cash = 1000;
@@ -48,19 +54,42 @@ Outcome play()
             const bool above4 = std::any_of(std::begin(prices), std::end(prices), [](Extended p) { return p > 4; });
             const bool above10 = std::any_of(std::begin(prices), std::end(prices), [](Extended p) { return p > 10; });
             const bool below4 = std::any_of(std::begin(prices), std::end(prices), [](Extended p) { return p < 4; });
-            if (!warned4 && above4) { ++g.boxes; g.fame = clamp(g.fame - 3); warned4 = true; }
-            if (!warned10 && above10) { ++g.boxes; g.fame = clamp(g.fame - 10); warned10 = true; }
-            if (cheapArmed && below4) { g.fame = clamp(g.fame + 1); cheapArmed = false; }
+            if (!warned4 && above4) {
+                ++g.boxes;
+                g.fame = clamp(g.fame - 3);
+                warned4 = true;
+            }
+            if (!warned10 && above10) {
+                ++g.boxes;
+                g.fame = clamp(g.fame - 10);
+                warned10 = true;
+            }
+            if (cheapArmed && below4) {
+                g.fame = clamp(g.fame + 1);
+                cheapArmed = false;
+            }
             const float income = (Extended(g.fame) * avg * (Extended(1) / 10)).toFloat();
             g.cash = step(g.cash, income);
             ++g.day;
-            if (g.cash <= -1000) { ++g.boxes; ended = true; }
-            if (g.day >= 50) tricksUnlocked = true;
-            if (g.day == 365 && g.cash > g.rivalCash) { ++g.boxes; g.beeps += 3; ended = true; }
-            if (g.day == 365 && g.cash < g.rivalCash) { ++g.boxes; ended = true; }
+            if (g.cash <= -1000) {
+                ++g.boxes;
+                ended = true;
+            }
+            if (g.day >= 50)
+                tricksUnlocked = true;
+            if (g.day == 365 && g.cash > g.rivalCash) {
+                ++g.boxes;
+                g.beeps += 3;
+                ended = true;
+            }
+            if (g.day == 365 && g.cash < g.rivalCash) {
+                ++g.boxes;
+                ended = true;
+            }
         }
         if (t % 5000 == 0 && !ended) {  // a life event, then the police
-            if (kDraw % 26 + 1 != 8 || kDraw % 10 + 1 != 6) throw std::logic_error("the model knows event 8 and attack 6 only");
+            if (kDraw % 26 + 1 != 8 || kDraw % 10 + 1 != 6)
+                throw std::logic_error("the model knows event 8 and attack 6 only");
             ++g.boxes;
             g.cash = step(g.cash, +500);
             if (kDraw % 5 == 0 && sellingToMinors && g.policeCatches == 0) {

@@ -22,7 +22,8 @@ using kuflomat::Extended;
 std::string describe(Extended e)
 {
     char text[40];
-    std::snprintf(text, sizeof text, "%04x:%016llx", e.signExponent(), static_cast<unsigned long long>(e.significand()));
+    std::snprintf(text, sizeof text, "%04x:%016llx", e.signExponent(),
+                  static_cast<unsigned long long>(e.significand()));
     return text;
 }
 
@@ -72,8 +73,14 @@ TEST(ExtendedTest, WideArithmeticWithoutTheCompilersIntegerIsTheSame)
 
 #if defined(KUFLOMAT_X87_LONG_DOUBLE)
 
-long double hardware(Extended e) { return toLongDouble(e); }
-Extended ours(long double value) { return fromLongDouble(value); }
+long double hardware(Extended e)
+{
+    return toLongDouble(e);
+}
+Extended ours(long double value)
+{
+    return fromLongDouble(value);
+}
 
 // The same 80 bits.
 ::testing::AssertionResult same(Extended got, long double expected)
@@ -92,7 +99,8 @@ bool sameBits(T a, T b) requires(!std::is_same_v<T, Extended>)
 
 Extended bits(int signExponent, std::uint64_t significand)
 {
-    return Extended::fromBits((signExponent & 0x8000) != 0, static_cast<std::uint16_t>(signExponent & 0x7fff), significand);
+    return Extended::fromBits((signExponent & 0x8000) != 0, static_cast<std::uint16_t>(signExponent & 0x7fff),
+                              significand);
 }
 
 // Operands where rounding, range and special values decide.
@@ -100,33 +108,73 @@ std::vector<Extended> edgeOperands()
 {
     constexpr std::uint64_t top = std::uint64_t{1} << 63;
     std::vector<Extended> list = {
-        Extended(0), -Extended(0), Extended(1), Extended(-1), Extended(2), Extended(3), Extended(4), Extended(10),
-        Extended(100), Extended(1000), Extended(-1000), Extended(0.1), Extended(-9.9), Extended(92.57), Extended(22.99),
-        Extended(32.87), Extended(3.40282347e38f), Extended(1e38f), kuflomat::kOneTenth, kuflomat::kOneThirteenth,
-        bits(0x3fff, ~std::uint64_t{0}),          // 2 - 2^-63
-        bits(0x3fff, top | 1),                    // 1 + 2^-63
-        bits(0x3fbf, top), bits(0x3fbe, top),     // 2^-64, 2^-65: halfway at 1
-        bits(0x3fbf, top | (top >> 1)),           // 1.5 x 2^-64
-        bits(0x3fc0, top | (top >> 1)),           // 3 x 2^-64
-        bits(0x4000, top | 1), bits(0x403e, ~std::uint64_t{0}),
-        bits(0x0001, top), bits(0x8001, top | 5), // the smallest normals
-        bits(0x0000, top - 1), bits(0x0000, 1), bits(0x8000, 3), bits(0x0000, 0x123456789abcdefULL),  // subnormals
-        bits(0x0000, top | 7),                    // a pseudo-subnormal
-        bits(0x7ffe, ~std::uint64_t{0}), bits(0xfffe, top), bits(0x7ffd, top | 1),  // the largest
-        bits(0x3c01, top), bits(0x3c00, top | 3), bits(0x3f80, top), bits(0x3c6a, top | 0xfff),  // float and double limits
-        bits(0x3f81, top), bits(0x3f69, top | (1ULL << 39)), bits(0x3bcc, top), bits(0x3bcd, top | (top >> 1)),
-        Extended::infinity(), Extended::infinity(true),
-        bits(0x7fff, top | (top >> 1)), bits(0xffff, top | (top >> 1) | 12345),  // quiet NaNs
-        bits(0xffff, top | (top >> 1)), bits(0x7fff, top | (top >> 1) | 12345),   // the same, the other sign
-        bits(0x7fff, top | 1), bits(0xffff, top | 99), bits(0x7fff, top | 99),    // signalling NaNs
-        bits(0x3fff, top >> 1), bits(0x7fff, 0), bits(0x7fff, 1),                 // an unnormal, pseudo-infinity, pseudo-NaN
+        Extended(0),
+        -Extended(0),
+        Extended(1),
+        Extended(-1),
+        Extended(2),
+        Extended(3),
+        Extended(4),
+        Extended(10),
+        Extended(100),
+        Extended(1000),
+        Extended(-1000),
+        Extended(0.1),
+        Extended(-9.9),
+        Extended(92.57),
+        Extended(22.99),
+        Extended(32.87),
+        Extended(3.40282347e38f),
+        Extended(1e38f),
+        kuflomat::kOneTenth,
+        kuflomat::kOneThirteenth,
+        bits(0x3fff, ~std::uint64_t{0}),  // 2 - 2^-63
+        bits(0x3fff, top | 1),            // 1 + 2^-63
+        bits(0x3fbf, top),
+        bits(0x3fbe, top),               // 2^-64, 2^-65: halfway at 1
+        bits(0x3fbf, top | (top >> 1)),  // 1.5 x 2^-64
+        bits(0x3fc0, top | (top >> 1)),  // 3 x 2^-64
+        bits(0x4000, top | 1),
+        bits(0x403e, ~std::uint64_t{0}),
+        bits(0x0001, top),
+        bits(0x8001, top | 5),  // the smallest normals
+        bits(0x0000, top - 1),
+        bits(0x0000, 1),
+        bits(0x8000, 3),
+        bits(0x0000, 0x123456789abcdefULL),  // subnormals
+        bits(0x0000, top | 7),               // a pseudo-subnormal
+        bits(0x7ffe, ~std::uint64_t{0}),
+        bits(0xfffe, top),
+        bits(0x7ffd, top | 1),  // the largest
+        bits(0x3c01, top),
+        bits(0x3c00, top | 3),
+        bits(0x3f80, top),
+        bits(0x3c6a, top | 0xfff),  // float and double limits
+        bits(0x3f81, top),
+        bits(0x3f69, top | (1ULL << 39)),
+        bits(0x3bcc, top),
+        bits(0x3bcd, top | (top >> 1)),
+        Extended::infinity(),
+        Extended::infinity(true),
+        bits(0x7fff, top | (top >> 1)),
+        bits(0xffff, top | (top >> 1) | 12345),  // quiet NaNs
+        bits(0xffff, top | (top >> 1)),
+        bits(0x7fff, top | (top >> 1) | 12345),  // the same, the other sign
+        bits(0x7fff, top | 1),
+        bits(0xffff, top | 99),
+        bits(0x7fff, top | 99),  // signalling NaNs
+        bits(0x3fff, top >> 1),
+        bits(0x7fff, 0),
+        bits(0x7fff, 1),  // an unnormal, pseudo-infinity, pseudo-NaN
     };
     // Near the rounding points of floats and doubles: 24 and 53 bits and a half.
-    for (const std::uint64_t lowBits : {std::uint64_t{1} << 39, (std::uint64_t{1} << 39) + 1, (std::uint64_t{1} << 39) - 1,
-                                        std::uint64_t{3} << 39, std::uint64_t{1} << 10, (std::uint64_t{1} << 10) + 1,
-                                        std::uint64_t{3} << 10, (std::uint64_t{1} << 40) - 1, (std::uint64_t{1} << 11) - 1}) {
+    for (const std::uint64_t lowBits :
+         {std::uint64_t{1} << 39, (std::uint64_t{1} << 39) + 1, (std::uint64_t{1} << 39) - 1, std::uint64_t{3} << 39,
+          std::uint64_t{1} << 10, (std::uint64_t{1} << 10) + 1, std::uint64_t{3} << 10, (std::uint64_t{1} << 40) - 1,
+          (std::uint64_t{1} << 11) - 1}) {
         list.push_back(bits(0x3fff, top | lowBits));
-        list.push_back(bits(0xc07e, (~std::uint64_t{0} ^ (std::uint64_t{1} << 39) ^ ((std::uint64_t{1} << 39) - 1)) | lowBits));
+        list.push_back(
+            bits(0xc07e, (~std::uint64_t{0} ^ (std::uint64_t{1} << 39) ^ ((std::uint64_t{1} << 39) - 1)) | lowBits));
         list.push_back(bits(0x3f6a, top | lowBits));  // float subnormals
         list.push_back(bits(0x3bce, top | lowBits));  // double subnormals
     }
@@ -169,10 +217,18 @@ TEST(ExtendedHardwareTest, EveryOperationOnEdgeOperands)
 
 TEST(ExtendedHardwareTest, WideningFloatsAndDoubles)
 {
-    std::vector<std::uint64_t> doubles = {0, 1, 0x000fffffffffffff, 0x0010000000000000, 0x7fefffffffffffff,
-        0x7ff0000000000000, 0x7ff8000000000000, 0x7ff0000000000001, 0xfff4000000000123, 0x3ff0000000000001};
-    std::vector<std::uint32_t> floats = {0, 1, 0x007fffff, 0x00800000, 0x7f7fffff, 0x7f800000, 0x7fc00000,
-        0x7f800001, 0xffa00123, 0x3f800001};
+    std::vector<std::uint64_t> doubles = {0,
+                                          1,
+                                          0x000fffffffffffff,
+                                          0x0010000000000000,
+                                          0x7fefffffffffffff,
+                                          0x7ff0000000000000,
+                                          0x7ff8000000000000,
+                                          0x7ff0000000000001,
+                                          0xfff4000000000123,
+                                          0x3ff0000000000001};
+    std::vector<std::uint32_t> floats = {0,          1,          0x007fffff, 0x00800000, 0x7f7fffff,
+                                         0x7f800000, 0x7fc00000, 0x7f800001, 0xffa00123, 0x3f800001};
     std::mt19937_64 random(18);
     for (int i = 0; i < 2000; ++i) {
         doubles.push_back(random());
@@ -201,16 +257,29 @@ Extended randomOperand(std::mt19937_64& random)
 {
     std::uint64_t significand = random();
     switch (random() % 8) {
-    case 0: significand |= ~std::uint64_t{0} >> (random() % 64); break;        // runs of ones
-    case 1: significand &= ~(~std::uint64_t{0} >> (random() % 64)); break;     // runs of zeros
-    default: break;
+    case 0:
+        significand |= ~std::uint64_t{0} >> (random() % 64);
+        break;  // runs of ones
+    case 1:
+        significand &= ~(~std::uint64_t{0} >> (random() % 64));
+        break;  // runs of zeros
+    default:
+        break;
     }
     int exponent;
     switch (random() % 6) {
-    case 0: exponent = static_cast<int>(random() % 0x8000); break;
-    case 1: exponent = static_cast<int>(random() % 80); break;                 // subnormal products and sums
-    case 2: exponent = 0x7fff - 1 - static_cast<int>(random() % 80); break;
-    default: exponent = 0x3fff - 70 + static_cast<int>(random() % 140); break;
+    case 0:
+        exponent = static_cast<int>(random() % 0x8000);
+        break;
+    case 1:
+        exponent = static_cast<int>(random() % 80);
+        break;  // subnormal products and sums
+    case 2:
+        exponent = 0x7fff - 1 - static_cast<int>(random() % 80);
+        break;
+    default:
+        exponent = 0x3fff - 70 + static_cast<int>(random() % 140);
+        break;
     }
     if (exponent != 0 && random() % 64 != 0)
         significand |= std::uint64_t{1} << 63;  // the occasional unnormal
@@ -230,8 +299,8 @@ TEST(ExtendedHardwareTest, EveryOperationOnRandomOperands)
         volatile long double y = hardware(b);
         const std::string what = describe(a) + " and " + describe(b);
         const bool ok = same(a + b, x + y) && same(a - b, x - y) && same(a * b, x * y) && same(a / b, x / y) &&
-                        (a < b) == (x < y) && (a == b) == (x == y) &&
-                        sameBits(a.toFloat(), static_cast<float>(x)) && sameBits(a.toDouble(), static_cast<double>(x));
+                        (a < b) == (x < y) && (a == b) == (x == y) && sameBits(a.toFloat(), static_cast<float>(x)) &&
+                        sameBits(a.toDouble(), static_cast<double>(x));
         if (!ok) {
             ++failures;
             ADD_FAILURE() << what << ": +" << same(a + b, x + y).message() << " -" << same(a - b, x - y).message()

@@ -65,10 +65,11 @@ TEST(MoneyStep, SaturationIsDecidedAsOnTheExtendedValue)
     };
     // The limit is 0xffffff x 2^104: its neighbours, and the float's halfway points next to it.
     const auto nearLimit = [](std::uint64_t significand) { return Extended::fromBits(false, 0x407e, significand); };
-    for (const Extended value : {Extended(kMoneyLimit), nearLimit(0xfffffeffffffffff), nearLimit(0xffffff0000000001),
-             nearLimit(0xffffff8000000000), nearLimit(0xffffff7fffffffff), nearLimit(0xfffffe8000000000),
-             Extended::fromDecimal(false, "1", 400), Extended::fromDecimal(false, "1", 4000), Extended::infinity(),
-             Extended::indefinite(), Extended(0), -Extended(0), Extended(1e-50)}) {
+    for (const Extended value :
+         {Extended(kMoneyLimit), nearLimit(0xfffffeffffffffff), nearLimit(0xffffff0000000001),
+          nearLimit(0xffffff8000000000), nearLimit(0xffffff7fffffffff), nearLimit(0xfffffe8000000000),
+          Extended::fromDecimal(false, "1", 400), Extended::fromDecimal(false, "1", 4000), Extended::infinity(),
+          Extended::indefinite(), Extended(0), -Extended(0), Extended(1e-50)}) {
         EXPECT_EQ(kuflomat::storeMoney(value), reference(value)) << value.toDouble();
         EXPECT_EQ(kuflomat::storeMoney(-value), reference(-value)) << -value.toDouble();
     }

@@ -26,7 +26,10 @@ struct MoneyTextCase {
 };
 
 // The test list shows a case by its name, not by its bytes.
-void PrintTo(const MoneyTextCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MoneyTextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MoneyText : public ::testing::TestWithParam<MoneyTextCase> {};
 
@@ -43,28 +46,28 @@ INSTANTIATE_TEST_SUITE_P(
         // the game's own examples
         MoneyTextCase{"thousand", 1000, "1000", "1000"},
         MoneyTextCase{"cash_after_magazine", 990.0999755859375f, "990,099975585938", "990.099975585938"},
-        MoneyTextCase{"fine", -250, "-250", "-250"},
-        MoneyTextCase{"debt_with_half", -250.5f, "-250,5", "-250.5"},
-        MoneyTextCase{"debt_beyond_limit", -1000.5f, "-1000,5", "-1000.5"},
-        MoneyTextCase{"half", 0.5f, "0,5", "0.5"},
+        MoneyTextCase{"fine", -250, "-250", "-250"}, MoneyTextCase{"debt_with_half", -250.5f, "-250,5", "-250.5"},
+        MoneyTextCase{"debt_beyond_limit", -1000.5f, "-1000,5", "-1000.5"}, MoneyTextCase{"half", 0.5f, "0,5", "0.5"},
         MoneyTextCase{"first_rival_tick", 32.869998931884765625f, "32,8699989318848", "32.8699989318848"},
         MoneyTextCase{"after_internet_bill", 907.42999267578125f, "907,429992675781", "907.429992675781"},
         MoneyTextCase{"residue_near_zero", -3.8146973e-7f, "-3,81469732246842E-7", "-3.81469732246842E-7"},
         MoneyTextCase{"worked_example_day", 1004.361511230469f, "1004,36151123047", "1004.36151123047"},
         // zero, whatever its sign
-        MoneyTextCase{"zero", 0.0f, "0", "0"},
-        MoneyTextCase{"negative_zero", -0.0f, "0", "0"},
+        MoneyTextCase{"zero", 0.0f, "0", "0"}, MoneyTextCase{"negative_zero", -0.0f, "0", "0"},
         // fixed notation down to 10^-4 and up to 15 integer digits, then scientific
         MoneyTextCase{"thousandth", 0.001f, "0,00100000004749745", "0.00100000004749745"},
         MoneyTextCase{"quarter_of_a_thousandth", 0.000244140625f, "0,000244140625", "0.000244140625"},
         MoneyTextCase{"below_fixed_notation", 0.0000152587890625f, "1,52587890625E-5", "1.52587890625E-5"},
         MoneyTextCase{"fifteen_integer_digits", 562949953421312.0f, "562949953421312", "562949953421312"},
         MoneyTextCase{"sixteen_integer_digits", 1125899906842624.0f, "1,12589990684262E15", "1.12589990684262E15"},
-        MoneyTextCase{"money_limit", 3.40282346638528859811704183484516925e38f, "3,40282346638529E38", "3.40282346638529E38"},
+        MoneyTextCase{"money_limit", 3.40282346638528859811704183484516925e38f, "3,40282346638529E38",
+                      "3.40282346638529E38"},
         MoneyTextCase{"smallest_float", 1.40129846e-45f, "1,40129846432482E-45", "1.40129846432482E-45"},
         // the 16th digit rounds the 15th: half up, carrying
-        MoneyTextCase{"sixteenth_digit_five_rounds_up", 0.2999999821186065673828125f, "0,299999982118607", "0.299999982118607"},
-        MoneyTextCase{"carry_through_four_nines", 0.000512134807649999856948852539062f, "0,00051213480765", "0.00051213480765"},
+        MoneyTextCase{"sixteenth_digit_five_rounds_up", 0.2999999821186065673828125f, "0,299999982118607",
+                      "0.299999982118607"},
+        MoneyTextCase{"carry_through_four_nines", 0.000512134807649999856948852539062f, "0,00051213480765",
+                      "0.00051213480765"},
         // the digits of the stored float, not of the decimal that was meant
         MoneyTextCase{"tenth_as_stored", 0.1f, "0,100000001490116", "0.100000001490116"},
         MoneyTextCase{"bill_as_stored", static_cast<float>(1000 - 92.57), "907,429992675781", "907.429992675781"}),
@@ -124,9 +127,9 @@ TEST(MoneyTextAsPrintfWroteIt, OnTheCashAndRivalTheGameReaches)
         expectAsPrintfWrote(static_cast<float>(zloty));
         expectAsPrintfWrote((kuflomat::Extended(zloty) / 100).toFloat());
     }
-    for (const kuflomat::Extended amount : {kuflomat::Extended::fromDecimal(false, "3287", -2), kuflomat::Extended(32.87),
-                                            kuflomat::Extended(-9.9), kuflomat::Extended(-92.57),
-                                            kuflomat::Extended(-22.99), kuflomat::Extended(-0.5)}) {
+    for (const kuflomat::Extended amount :
+         {kuflomat::Extended::fromDecimal(false, "3287", -2), kuflomat::Extended(32.87), kuflomat::Extended(-9.9),
+          kuflomat::Extended(-92.57), kuflomat::Extended(-22.99), kuflomat::Extended(-0.5)}) {
         kuflomat::Money money;
         for (int step = 0; step < 20000; ++step) {
             money.step(amount);
@@ -148,7 +151,7 @@ TEST(MoneyTextAsPrintfWroteIt, OnTheFuzzersSeeds)
         float value;
         std::memcpy(&value, bytes.data(), sizeof value);
         expectAsPrintfWrote(value);
-        EXPECT_EQ(moneyText(value, "\u066b"), printfMoneyText(value, "\u066b"));  // a two-byte separator
+        EXPECT_EQ(moneyText(value, "\u066b"), printfMoneyText(value, "\u066b"));            // a two-byte separator
         EXPECT_EQ(moneyText(value, " dec. sep. "), printfMoneyText(value, " dec. sep. "));  // laid out in the label
         ++seeds;
     }

@@ -87,7 +87,10 @@ struct NearThreshold {
     bool above4, below4, above10, below2;
 };
 
-void PrintTo(const NearThreshold& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const NearThreshold& c, std::ostream* os)
+{
+    *os << c.text;
+}
 
 class PriceNearThreshold : public PriceFieldsTest, public ::testing::WithParamInterface<NearThreshold> {};
 
@@ -96,7 +99,7 @@ TEST_P(PriceNearThreshold, ScansJudgeTheExtendedValue)
     const NearThreshold& c = GetParam();
     for (int field = 1; field <= 13; ++field)
         game.setPriceText(field, "4");  // on the over-4 and cheap thresholds, below 10, above 2
-    game.main.cheapBonusUsed = 1;  // both spent, so that the change alone arms them
+    game.main.cheapBonusUsed = 1;       // both spent, so that the change alone arms them
     game.main.bargainBonusUsed = 1;
 
     game.setPriceText(1, c.text);  // the re-arm scans: below 4 arms the cheap bonus, below 2 the bargain
@@ -113,18 +116,17 @@ TEST_P(PriceNearThreshold, ScansJudgeTheExtendedValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Scans, PriceNearThreshold,
-    ::testing::Values(
-        NearThreshold{"four", "4", false, false, false, false},
-        NearThreshold{"just_above_four", "4,0000000000000000005", true, false, false, false},
-        NearThreshold{"just_below_four", "3,9999999999999999998", false, true, false, false},
-        NearThreshold{"ten", "10", true, false, false, false},
-        NearThreshold{"just_above_ten", "10,000000000000000001", true, false, true, false},
-        NearThreshold{"two", "2", false, true, false, false},
-        NearThreshold{"just_above_two", "2,0000000000000000003", false, true, false, false},
-        NearThreshold{"just_below_two", "1,9999999999999999999", false, true, false, true},
-        NearThreshold{"beyond_any_double", "1e400", true, false, true, false},
-        NearThreshold{"below_any_double", "-1e400", false, true, false, true},
-        NearThreshold{"smaller_than_any_double", "1e-400", false, true, false, true}),
+    ::testing::Values(NearThreshold{"four", "4", false, false, false, false},
+                      NearThreshold{"just_above_four", "4,0000000000000000005", true, false, false, false},
+                      NearThreshold{"just_below_four", "3,9999999999999999998", false, true, false, false},
+                      NearThreshold{"ten", "10", true, false, false, false},
+                      NearThreshold{"just_above_ten", "10,000000000000000001", true, false, true, false},
+                      NearThreshold{"two", "2", false, true, false, false},
+                      NearThreshold{"just_above_two", "2,0000000000000000003", false, true, false, false},
+                      NearThreshold{"just_below_two", "1,9999999999999999999", false, true, false, true},
+                      NearThreshold{"beyond_any_double", "1e400", true, false, true, false},
+                      NearThreshold{"below_any_double", "-1e400", false, true, false, true},
+                      NearThreshold{"smaller_than_any_double", "1e-400", false, true, false, true}),
     [](const ::testing::TestParamInfo<NearThreshold>& info) { return std::string(info.param.name); });
 
 }  // namespace
