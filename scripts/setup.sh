@@ -25,7 +25,7 @@ run_packages=(
 fuzz_packages=(clang libclang-rt-14-dev)
 deb_packages=(build-essential debhelper dpkg-dev fakeroot lintian)
 test_packages=(
-  libgtest-dev
+  libgtest-dev clang-format
   xvfb xauth openbox wmctrl xdotool x11-utils dbus-daemon dbus-bin libxcb1-dev pkg-config
   at-spi2-core python3-pyatspi
   desktop-file-utils appstream man-db

@@ -3,6 +3,8 @@
 # xvfb-run -a where a test needs a real X server), and the checks of the installed files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The C++ files as .clang-format lays them out.
+bash scripts/check-format.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 # A few seconds of each fuzz target from its committed seeds.
