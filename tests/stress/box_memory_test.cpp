@@ -5,6 +5,7 @@
 // is left as it is.
 #include "application.h"
 #include "box_limit.h"
+#include "box_watch.h"
 #include "message_box.h"
 
 #include <QAbstractButton>
@@ -16,7 +17,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -32,34 +32,6 @@ constexpr int kBoxes = toolkit::kMaxOpenBoxes - 1;
 constexpr bool kMeasured = true;
 #endif
 constexpr long kMostKb = 200 * 1024;
-
-// The resident memory of this process in kB, as the kernel counts it.
-long residentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return -1;
-}
-
-// Every message box as it is shown, the newest last.
-class ShownBoxes : public QObject {
-public:
-    ShownBoxes() { qApp->installEventFilter(this); }
-    ~ShownBoxes() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (auto* box = qobject_cast<QMessageBox*>(object))
-                boxes.push_back(box);
-        return false;
-    }
-
-    std::vector<QPointer<QMessageBox>> boxes;
-};
 
 }  // namespace
 
@@ -94,9 +66,9 @@ void BoxMemoryTest::boxesOfALongTextStayOnScreenAndWithinMemory()
     const QString text = QStringLiteral("'2") + QString(100000, QLatin1Char('a')) +
                          QStringLiteral("' is not a valid floating point value.");
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const long before = residentKb();
+    const long before = stress::residentKb();
 
-    ShownBoxes shown;
+    stress::ShownBoxes shown;
     std::vector<QPointer<QMessageBox>>& boxes = shown.boxes;
     int opened = 0;
     long atTheLimit = -1;
@@ -112,7 +84,7 @@ void BoxMemoryTest::boxesOfALongTextStayOnScreenAndWithinMemory()
             // Every box open: measured once the window system has shown the newest.
             opener.stop();
             QTimer::singleShot(300, [&] {
-                atTheLimit = residentKb();
+                atTheLimit = stress::residentKb();
                 for (const auto& box : boxes) {
                     largest = largest.united(QRect(QPoint(), box->frameGeometry().size()));
                     okInside = okInside && box->rect().contains(box->button(QMessageBox::Ok)->geometry());

@@ -2,6 +2,7 @@
 // closed newest first by pressing OK: every tick finishes, in the order the rules say, the game
 // ends up exactly where a plain nested call of the same ticks leaves it, and the memory of the
 // boxes is given back.
+#include "box_watch.h"
 #include "chance.h"
 #include "game.h"
 #include "host.h"
@@ -18,10 +19,8 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -73,27 +72,6 @@ void startGame(kuflomat::Game& game)
     game.setPriceText(1, "5");  // the over-4 warning at every tick until one of them is closed
 }
 
-// Remembers every message box as it is shown, so that the newest can be found.
-class ShownBoxes : public QObject {
-public:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (auto* box = qobject_cast<QMessageBox*>(object))
-                boxes.push_back(box);
-        return false;
-    }
-    std::vector<QPointer<QMessageBox>> boxes;
-};
-
-long residentKb()
-{
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 }  // namespace
 
 class DeepNestingTest : public QObject {
@@ -138,10 +116,9 @@ void DeepNestingTest::fiveHundredBoxesNestAndUnwind()
     });
     toolkit::showMessageBox("rozgrzewka", "Kuflomat", toolkit::BoxIcon::Information);
     malloc_trim(0);
-    const long kbBefore = residentKb();
+    const long kbBefore = stress::residentKb();
 
-    ShownBoxes shown;
-    qApp->installEventFilter(&shown);
+    stress::ShownBoxes shown;
     kuflomat::SeededDraw dice;
     ToolkitHost host;
     kuflomat::Game game(host, dice);
@@ -175,7 +152,7 @@ void DeepNestingTest::fiveHundredBoxesNestAndUnwind()
         if (open == kBoxes && mostOpen < kBoxes) {
             mostOpen = open;
             stackUsed = static_cast<std::intptr_t>(outermostFrame - here);
-            kbAtPeak = residentKb();
+            kbAtPeak = stress::residentKb();
         }
         while (!shown.boxes.empty() && !(shown.boxes.back() && shown.boxes.back()->isVisible()))
             shown.boxes.pop_back();
@@ -205,7 +182,7 @@ void DeepNestingTest::fiveHundredBoxesNestAndUnwind()
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<QMessageBox*>(w));
     malloc_trim(0);
-    const long kbAfter = residentKb();
+    const long kbAfter = stress::residentKb();
     rlimit stack{};
     getrlimit(RLIMIT_STACK, &stack);
     qInfo("stack at %d boxes: %ld KB of %llu KB allowed; resident: %ld KB before, %ld KB with all open, %ld KB after",

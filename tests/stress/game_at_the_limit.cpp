@@ -9,6 +9,7 @@
 
 #include "application.h"
 #include "box_limit.h"
+#include "box_watch.h"
 #include "game.h"
 
 #include <QApplication>
@@ -22,21 +23,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace {
-
-// The resident memory of this process in kB, as the kernel counts it.
-long residentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return -1;
-}
 
 // Watches what the player's end request must stop: a box that opens after it, and the end request
 // itself (the main window closing, Ctrl+Q).
@@ -120,7 +109,7 @@ int main(int argc, char** argv)
             // The window system's answers to the boxes' showing are handled first.
             QTimer::singleShot(1500, [&watch, mainWindow] {
                 std::printf("ready 0x%llx, %d boxes, resident %ld kB\n",
-                            static_cast<unsigned long long>(mainWindow->winId()), watch.open, residentKb());
+                            static_cast<unsigned long long>(mainWindow->winId()), watch.open, stress::residentKb());
                 std::fflush(stdout);
             });
             return;
