@@ -86,6 +86,8 @@ void TMainForm::createMenu()
         for (const layout::MenuEntry& entry : menu.entries) {
             QAction* action = entry.separator() ? items->addSeparator() : items->addAction(forms::text(entry.text));
             action->setObjectName(forms::text(entry.name));
+            // "Zakończ" stays enabled while the most message boxes are open: it ends the game.
+            action->setMenuRole(entry.name == "Zakocz1" ? QAction::QuitRole : QAction::NoRole);
             if (const layout::Binding* binding = layout::bindingOf(design.name, entry.name, layout::Event::Click))
                 connect(action, &QAction::triggered, this, [this, binding] { bound.perform(*binding); });
             for (const auto& [name, key] : keys) {

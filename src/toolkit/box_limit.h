@@ -11,8 +11,8 @@ namespace toolkit {
 // that a newer one covers gives up its picture: 999 boxes of a 100 000-letter text hold about
 // 95 MB. At the limit no further handler is entered: a timer tick that falls due stays pending (at
 // most one per timer) and fires once a box has closed, and the newest box alone takes the
-// player's input until one closes, except the main window's close box and Ctrl+Q, which end the
-// game.
+// player's input until one closes, except the main window's close box, Ctrl+Q and, on the desktop,
+// its menus, where only "Zakończ" is enabled meanwhile: these end the game.
 inline constexpr int kMaxOpenBoxes = 1000;
 
 }  // namespace toolkit

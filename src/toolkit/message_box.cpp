@@ -3,6 +3,7 @@
 #include "application.h"
 #include "classic_box.h"
 #include "classic_style.h"
+#include "menu_bar.h"
 
 #include <QBackingStore>
 #include <QEventLoop>
@@ -61,6 +62,7 @@ public:
     {
         if (openBoxes-- < kMaxOpenBoxes)
             return;
+        holdMenuEntriesAtTheBoxLimit(false);
         std::vector<Resumption> waiting;
         waiting.swap(waitingForRoom);
         for (Resumption& r : waiting)
@@ -109,16 +111,27 @@ bool heldAtTheBoxLimit(const QObject* receiver, const QEvent* event)
     if (openBoxes < kMaxOpenBoxes)
         return false;
     const QEvent::Type type = event->type();
-    if (type == QEvent::Shortcut)  // the quit key ends the game from any window
-        return static_cast<const QShortcutEvent*>(event)->key() != QKeySequence(QKeySequence::Quit);
+    if (type == QEvent::Shortcut) {
+        // The quit key ends the game from any window; a menu bar's keys (Alt with a title's
+        // letter, F10) open its menus, where only the entries that end the game are enabled.
+        if (static_cast<const QShortcutEvent*>(event)->key() == QKeySequence(QKeySequence::Quit))
+            return false;
+        const QObject* owner = receiver->isWidgetType() ? receiver : receiver->parent();
+        return !(owner && owner->isWidgetType() && MenuBar::isPartOfOne(static_cast<const QWidget*>(owner)));
+    }
     if (type != QEvent::Close && type != QEvent::ToolTip && type != QEvent::WhatsThis && !event->isInputEvent())
         return false;
-    // Qt's own modality would keep the main window's close from the window manager and the quit
-    // key away as well, so the box at the limit is not modal: this keeps everything else.
+    // Qt's own modality would keep the main window's close from the window manager, the quit key
+    // and the menus away as well, so the box at the limit is not modal: this keeps everything else.
     const QWidget* window = windowOf(receiver);
     if (!window || window == boxAtTheLimit)
         return false;
-    return !(type == QEvent::Close && window->testAttribute(Qt::WA_QuitOnClose));
+    if (type == QEvent::Close && window->testAttribute(Qt::WA_QuitOnClose))
+        return false;
+    if (receiver->isWidgetType())
+        return !MenuBar::isPartOfOne(static_cast<const QWidget*>(receiver));
+    // The window system's input reaches a window with a menu bar: its widgets each decide above.
+    return !(MenuBar::isPartOfOne(window) || window->findChild<const MenuBar*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 namespace {
@@ -298,8 +311,10 @@ void showMessageBox(const QString& text, const QString& caption, BoxIcon icon)
     // A fresh QMessageBox is application-modal even when shown with show(); the game's boxes are
     // not. The one at the limit keeps the player's input to itself (heldAtTheBoxLimit).
     box->setWindowModality(Qt::NonModal);
-    if (boxLimitReached())
+    if (boxLimitReached()) {
         boxAtTheLimit = box.data();
+        holdMenuEntriesAtTheBoxLimit(true);
+    }
     // An open box must not keep the program alive after the main window has closed.
     box->setAttribute(Qt::WA_QuitOnClose, false);
     box->setAttribute(Qt::WA_DeleteOnClose, false);

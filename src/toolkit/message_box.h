@@ -31,7 +31,8 @@ bool boxLimitReached();
 
 // Whether `event` is one that the full limit keeps from `receiver`: input, shortcuts and closing
 // go to the newest box only, except the ways to end the game (closing a window whose closing ends
-// the application, the quit key anywhere). Called for every event, so cheap below the limit.
+// the application, the quit key anywhere, a MenuBar and its menus, whose entries but the ending one
+// the limit disables). Called for every event, so cheap below the limit.
 bool heldAtTheBoxLimit(const QObject* receiver, const QEvent* event);
 
 // Posts `resume` to `context` once a box has closed below the limit.

@@ -122,6 +122,8 @@ void KeyboardTest::shortcutsChangeNoCaption()
     int titles = 0;
     for (QAction* action : MainForm->findChildren<QAction*>()) {
         QCOMPARE(action->shortcut(), shortcuts.value(action->objectName()));
+        // The entry that stays enabled while the most message boxes are open.
+        QCOMPARE(action->menuRole() == QAction::QuitRole, action->objectName() == QStringLiteral("Zakocz1"));
         if (action->menu()) {
             ++titles;
             QVERIFY2(action->text().startsWith(u'&') && action->text().count(u'&') == 1, qPrintable(action->text()));

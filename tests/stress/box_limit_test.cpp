@@ -3,8 +3,11 @@
 // newest box alone takes keys.
 // Then the boxes are closed by their keys: every tick that fell due meanwhile fires once a box has
 // closed, each tick applies what follows its box exactly once, and the game goes on. Run as a
-// child, the program at the limit ends within two seconds of its main window's closing.
+// child, the program at the limit ends within two seconds of its main window's closing. At the
+// limit the main window's menus still open, by mouse and keys, with only the entry that ends the
+// game enabled, and every entry is back as it was once a box has closed.
 #include "application.h"
+#include "menu_bar.h"
 #include "message_box.h"
 #include "timer.h"
 
@@ -12,6 +15,8 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -139,6 +144,7 @@ private slots:
     void initTestCase() { passOn = qInstallMessageHandler(withoutSizeHintNotes); }
     void ticksWaitAtTheLimitAndFireOnceABoxCloses();
     void programAtTheLimitEndsPromptly();
+    void menusAtTheLimitOfferOnlyTheEnd();
 };
 
 void BoxLimitTest::ticksWaitAtTheLimitAndFireOnceABoxCloses()
@@ -300,6 +306,156 @@ void BoxLimitTest::programAtTheLimitEndsPromptly()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     QVERIFY2(took < kEndWithinMs, qPrintable(QString::number(took)));
+}
+
+namespace {
+
+void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+// Which entries of the menus take a click, in the menus' order.
+QList<bool> enabledEntries(const QList<QMenu*>& menus)
+{
+    QList<bool> enabled;
+    for (const QMenu* menu : menus)
+        for (const QAction* entry : menu->actions())
+            if (!entry->isSeparator())
+                enabled.push_back(entry->isEnabled());
+    return enabled;
+}
+
+}  // namespace
+
+void BoxLimitTest::menusAtTheLimitOfferOnlyTheEnd()
+{
+    QMainWindow mainWindow;
+    auto* bar = new toolkit::MenuBar(&mainWindow);
+    mainWindow.setMenuBar(bar);
+    QMenu* game = bar->addKeyboardMenu(QStringLiteral("Gra"));
+    int options = 0;
+    connect(game->addAction(QStringLiteral("Opcje")), &QAction::triggered, [&] { ++options; });
+    game->addAction(QStringLiteral("Wczytaj"))->setEnabled(false);  // disabled by the game itself
+    game->addSeparator();
+    QAction* end = game->addAction(QStringLiteral("Zakończ"));
+    end->setMenuRole(QAction::QuitRole);
+    int endsRequested = 0;  // the game's end would be requested here
+    connect(end, &QAction::triggered, [&] { ++endsRequested; });
+    QMenu* help = bar->addKeyboardMenu(QStringLiteral("Pomoc"));
+    help->addAction(QStringLiteral("Pomoc"));
+    auto* price = new QLineEdit(&mainWindow);
+    mainWindow.setCentralWidget(price);
+    mainWindow.resize(320, 120);
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    const QList<QMenu*> menus{game, help};
+    const QList<bool> designed = enabledEntries(menus);
+    ShownBoxes shown;
+
+    int entered = 0;
+    toolkit::ReentrantTimer day(1, [&] {
+        if (entered == kLimit)
+            return;
+        ++entered;
+        toolkit::showMessageBox(QStringLiteral("Dzień %1").arg(entered), QStringLiteral("Kuflomat"),
+                                toolkit::BoxIcon::Information);
+    });
+
+    // What the menus did at the limit, and once below it.
+    QList<bool> atTheLimit;
+    QWidget* openedByClick = nullptr;
+    QWidget* openedByAltG = nullptr;
+    QWidget* openedByF10 = nullptr;
+    QString priceAtTheLimit = QStringLiteral("unset");
+    QStringList textsAtTheLimit;
+    int endsAtTheLimit = -1;
+    int optionsAtTheLimit = -1;
+    QList<bool> belowTheLimit;
+    bool reachedTheLimit = false;
+    QEventLoop story;
+    QTimer step;
+    connect(&step, &QTimer::timeout, [&] {
+        if (!reachedTheLimit) {
+            if (!toolkit::boxLimitReached())
+                return;
+            reachedTheLimit = true;
+            step.stop();  // the steps below wait in event loops of their own
+            atTheLimit = enabledEntries(menus);
+            for (const QAction* entry : game->actions())
+                textsAtTheLimit << entry->text();
+            // The player turns to the main window, as its window manager makes it active on a click.
+            mainWindow.activateWindow();
+            (void)QTest::qWaitForWindowActive(&mainWindow);
+            const QPoint title = bar->mapTo(&mainWindow, bar->actionGeometry(game->menuAction()).center());
+            QTest::mouseClick(mainWindow.windowHandle(), Qt::LeftButton, {}, title);
+            (void)QTest::qWaitFor([] { return QApplication::activePopupWidget(); }, 2000);
+            openedByClick = QApplication::activePopupWidget();
+            // A disabled entry takes no click.
+            if (openedByClick == game)
+                QTest::mouseClick(game->windowHandle(), Qt::LeftButton, {},
+                                  game->actionGeometry(game->actions().front()).center());
+            if (QWidget* popup = QApplication::activePopupWidget())
+                press(popup, Qt::Key_Escape);
+            press(&mainWindow, Qt::Key_Escape);
+            (void)QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 2000);
+            price->setFocus();
+            press(&mainWindow, Qt::Key_1);
+            priceAtTheLimit = price->text();
+
+            press(&mainWindow, Qt::Key_G, Qt::AltModifier);
+            (void)QTest::qWaitFor([] { return QApplication::activePopupWidget(); }, 2000);
+            openedByAltG = QApplication::activePopupWidget();
+            if (QWidget* popup = QApplication::activePopupWidget())
+                press(popup, Qt::Key_Escape);
+            press(&mainWindow, Qt::Key_Escape);
+            (void)QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 2000);
+
+            press(&mainWindow, Qt::Key_F10);
+            (void)QTest::qWaitFor([] { return QApplication::activePopupWidget(); }, 2000);
+            openedByF10 = QApplication::activePopupWidget();
+            // To the right and back, then down to the end, and Enter.
+            if (openedByF10 == game) {
+                press(game, Qt::Key_Right);
+                (void)QTest::qWaitFor([&] { return QApplication::activePopupWidget() == help; }, 2000);
+                if (QWidget* popup = QApplication::activePopupWidget())
+                    press(popup, Qt::Key_Left);
+                (void)QTest::qWaitFor([&] { return QApplication::activePopupWidget() == game; }, 2000);
+                for (int i = 0; i < 8 && game->activeAction() != end; ++i)
+                    press(game, Qt::Key_Down);
+                press(game, Qt::Key_Return);
+            }
+            endsAtTheLimit = endsRequested;
+            optionsAtTheLimit = options;
+            step.start(5);
+            return;
+        }
+        if (!toolkit::boxLimitReached() && belowTheLimit.isEmpty())
+            belowTheLimit = enabledEntries(menus);
+        if (QMessageBox* newest = shown.newest())
+            pressReturn(newest);
+        else
+            story.quit();
+    });
+    step.start(5);
+    QTimer::singleShot(120000, &story, [&] { story.exit(1); });
+    QCOMPARE(story.exec(), 0);
+
+    QCOMPARE(entered, kLimit);
+    // Every entry but the end disabled; the titles and texts as they were.
+    QCOMPARE(designed, (QList<bool>{true, false, true, true}));
+    QCOMPARE(atTheLimit, (QList<bool>{false, false, true, false}));
+    QCOMPARE(textsAtTheLimit,
+             (QStringList{QStringLiteral("Opcje"), QStringLiteral("Wczytaj"), QString(), QStringLiteral("Zakończ")}));
+    QCOMPARE(openedByClick, game);
+    QCOMPARE(openedByAltG, game);
+    QCOMPARE(openedByF10, game);
+    QCOMPARE(priceAtTheLimit, QString());  // the rest of the window still takes no keys
+    QCOMPARE(optionsAtTheLimit, 0);
+    QCOMPARE(endsAtTheLimit, 1);
+    // Below the limit again: exactly the entries the limit disabled are back.
+    QCOMPARE(belowTheLimit, designed);
+    QCOMPARE(enabledEntries(menus), designed);
 }
 
 int main(int argc, char** argv)
