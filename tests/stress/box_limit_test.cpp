@@ -7,6 +7,7 @@
 // limit the main window's menus still open, by mouse and keys, with only the entry that ends the
 // game enabled, and every entry is back as it was once a box has closed.
 #include "application.h"
+#include "box_watch.h"
 #include "menu_bar.h"
 #include "message_box.h"
 #include "timer.h"
@@ -45,37 +46,7 @@ constexpr int kEndWithinMs = 10000;
 constexpr int kEndWithinMs = 2000;
 #endif
 
-// Remembers every message box as it is shown, so that the newest can be found.
-class ShownBoxes : public QObject {
-public:
-    ShownBoxes() { qApp->installEventFilter(this); }
-    ~ShownBoxes() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (auto* box = qobject_cast<QMessageBox*>(object))
-                boxes.push_back(box);
-        return false;
-    }
-
-    QMessageBox* newest()
-    {
-        while (!boxes.empty() && !(boxes.back() && boxes.back()->isVisible()))
-            boxes.pop_back();
-        return boxes.empty() ? nullptr : boxes.back().data();
-    }
-
-    int open() const
-    {
-        int n = 0;
-        for (const auto& box : boxes)
-            n += box && box->isVisible();
-        return n;
-    }
-
-    std::vector<QPointer<QMessageBox>> boxes;
-};
+using stress::ShownBoxes;
 
 // Keys through the window system's path, which respects modality.
 void pressReturn(QWidget* window)

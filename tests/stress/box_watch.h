@@ -29,6 +29,22 @@ public:
         return false;
     }
 
+    // The newest box still shown, or none.
+    QMessageBox* newest()
+    {
+        while (!boxes.empty() && !(boxes.back() && boxes.back()->isVisible()))
+            boxes.pop_back();
+        return boxes.empty() ? nullptr : boxes.back().data();
+    }
+
+    int open() const
+    {
+        int n = 0;
+        for (const auto& box : boxes)
+            n += box && box->isVisible();
+        return n;
+    }
+
     std::vector<QPointer<QMessageBox>> boxes;
 };
 
