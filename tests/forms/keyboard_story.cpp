@@ -181,12 +181,7 @@ void KeyboardStory::aWholeGameByKeys()
 {
     GameWindows windows;
     kuflomat::Game& game = windows.game;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        for (QTimer* timer : window->findChildren<QTimer*>())
-            timer->stop();
-    MainForm->show();
-    MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    QVERIFY(windows.showStill());
     BoxReader boxes;
     auto* edit1 = windows.control<QLineEdit>("Edit1");
     auto* edit2 = windows.control<QLineEdit>("Edit2");

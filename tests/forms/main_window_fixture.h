@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -76,6 +77,18 @@ struct GameWindows {
         PrzeciwnikForm = nullptr;
         TipsForm = nullptr;
         LokalForm = nullptr;
+    }
+
+    // Shows the main window with every timer of the game standing still, so that nothing of the
+    // game interrupts a test; true once the window is active.
+    bool showStill() const
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            for (QTimer* timer : window->findChildren<QTimer*>())
+                timer->stop();
+        MainForm->show();
+        MainForm->activateWindow();
+        return QTest::qWaitForWindowActive(MainForm);
     }
 
     template <class Dialog>

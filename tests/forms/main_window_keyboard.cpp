@@ -85,13 +85,7 @@ private:
 void KeyboardTest::init()
 {
     windows = std::make_unique<GameWindows>();
-    // Nothing of the game may interrupt: its timers stand still.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        for (QTimer* timer : window->findChildren<QTimer*>())
-            timer->stop();
-    MainForm->show();
-    MainForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    QVERIFY(windows->showStill());
 }
 
 void KeyboardTest::f1OpensTheHelpAndEscapeClosesIt()
