@@ -12,8 +12,12 @@
 namespace scenario {
 namespace {
 
+// The commands by what they act on, each family parsed on its own.
+enum class Family { SetUp, Player, Time, Boxes, Checks, Repeat };
+
 struct Grammar {
     Verb verb;
+    Family family;
     std::size_t minArguments;
     std::size_t maxArguments;
 };
@@ -22,22 +26,22 @@ const std::map<std::string, Grammar>& grammar()
 {
     constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
     static const std::map<std::string, Grammar> table = {
-        {"separator", {Verb::Separator, 1, 1}},
-        {"clock", {Verb::Clock, 1, 1}},
-        {"set", {Verb::Set, 2, 2}},
-        {"roll", {Verb::Roll, 1, kAny}},
-        {"repeat", {Verb::Repeat, 2, kAny}},
-        {"type", {Verb::Type, 2, 2}},
-        {"click", {Verb::Click, 1, 1}},
-        {"check", {Verb::Check, 2, 2}},
-        {"slide", {Verb::Slide, 2, 2}},
-        {"closebox", {Verb::CloseBox, 1, 1}},
-        {"tick", {Verb::Tick, 1, 1}},
-        {"advance", {Verb::Advance, 1, 1}},
-        {"box", {Verb::Box, 1, 3}},
-        {"ok", {Verb::Ok, 0, 0}},
-        {"autook", {Verb::AutoOk, 1, 1}},
-        {"expect", {Verb::Expect, 2, 2}},
+        {"separator", {Verb::Separator, Family::SetUp, 1, 1}},
+        {"clock", {Verb::Clock, Family::SetUp, 1, 1}},
+        {"set", {Verb::Set, Family::SetUp, 2, 2}},
+        {"roll", {Verb::Roll, Family::SetUp, 1, kAny}},
+        {"repeat", {Verb::Repeat, Family::Repeat, 2, kAny}},
+        {"type", {Verb::Type, Family::Player, 2, 2}},
+        {"click", {Verb::Click, Family::Player, 1, 1}},
+        {"check", {Verb::Check, Family::Player, 2, 2}},
+        {"slide", {Verb::Slide, Family::Player, 2, 2}},
+        {"closebox", {Verb::CloseBox, Family::Player, 1, 1}},
+        {"tick", {Verb::Tick, Family::Time, 1, 1}},
+        {"advance", {Verb::Advance, Family::Time, 1, 1}},
+        {"box", {Verb::Box, Family::Boxes, 1, 3}},
+        {"ok", {Verb::Ok, Family::Boxes, 0, 0}},
+        {"autook", {Verb::AutoOk, Family::Boxes, 1, 1}},
+        {"expect", {Verb::Expect, Family::Checks, 2, 2}},
     };
     return table;
 }
@@ -74,6 +78,14 @@ private:
     [[noreturn]] void reject(const std::string& message) const { throw ScriptError{line_, message}; }
     const Grammar& grammarOf(Words words) const;
     Command parseRepeat(int line, Words words);
+    void parseSetUp(Command& c, Words words);
+    void parsePlayer(Command& c, Words words);
+    void parseTime(Command& c, Words words);
+    void parseBoxes(Command& c, Words words);
+    void parseCheck(Command& c, Words words);
+    [[noreturn]] void rejectName(Words words, const std::string& name) const;
+    kuflomat::Extended settableNumber(const SettableValue& settable, const std::string& word) const;
+    kuflomat::Icon iconNamed(const std::string& word) const;
     void followNesting(const Command& command);
     void followWork(const Command& command);
     void followClock(const Command& command);
@@ -185,17 +197,41 @@ Command Parser::parse(int line, Words words)
 {
     line_ = line;
     const Grammar& rule = grammarOf(words);
-    if (rule.verb == Verb::Repeat)
-        return parseRepeat(line, words);
-    const Words args = words.subspan(1);
-
     Command c;
     c.line = line;
     c.verb = rule.verb;
-    auto unknownName = [&](const std::string& name) {
-        reject("unknown name " + quoted(name) + " for " + words.front());
-    };
-    switch (rule.verb) {
+    switch (rule.family) {
+    case Family::SetUp:
+        parseSetUp(c, words);
+        break;
+    case Family::Player:
+        parsePlayer(c, words);
+        break;
+    case Family::Time:
+        parseTime(c, words);
+        break;
+    case Family::Boxes:
+        parseBoxes(c, words);
+        break;
+    case Family::Checks:
+        parseCheck(c, words);
+        break;
+    case Family::Repeat:
+        return parseRepeat(line, words);
+    }
+    return c;
+}
+
+void Parser::rejectName(Words words, const std::string& name) const
+{
+    reject("unknown name " + quoted(name) + " for " + words.front());
+}
+
+// What the game is set to before the player acts: its separator, clock, values and dice.
+void Parser::parseSetUp(Command& c, Words words)
+{
+    const Words args = words.subspan(1);
+    switch (c.verb) {
     case Verb::Separator:
         if (countUtf8Characters(args[0]) != 1)
             reject("the separator is one character, found " + quoted(args[0]));
@@ -209,103 +245,128 @@ Command Parser::parse(int line, Words words)
         c.name = args[0];
         c.settable = settableNamed(args[0]);
         if (c.settable == nullptr)
-            unknownName(args[0]);
-        switch (c.settable->kind) {
-        case ValueKind::Money:
-            c.value = moneyNumber(args[1]);
-            break;
-        case ValueKind::Integer:
-            c.value = kuflomat::Extended::fromInteger(integer(args[1], c.settable->min, c.settable->max));
-            break;
-        case ValueKind::YesNo:
-            if (args[1] != "yes" && args[1] != "no")
-                reject("expected yes or no, found " + quoted(args[1]));
-            c.value = args[1] == "yes" ? 1 : 0;
-            break;
-        case ValueKind::Text:
-            break;
-        }
+            rejectName(words, args[0]);
+        c.value = settableNumber(*c.settable, args[1]);
         break;
     case Verb::Roll:
         for (const std::string& r : args)
             c.rolls.push_back(static_cast<std::int32_t>(integer(r, 0, std::numeric_limits<std::int32_t>::max())));
         break;
-    case Verb::Repeat:
-        break;  // parseRepeat
+    default:
+        break;
+    }
+}
+
+kuflomat::Extended Parser::settableNumber(const SettableValue& settable, const std::string& word) const
+{
+    switch (settable.kind) {
+    case ValueKind::Money:
+        return moneyNumber(word);
+    case ValueKind::Integer:
+        return kuflomat::Extended::fromInteger(integer(word, settable.min, settable.max));
+    case ValueKind::YesNo:
+        if (word != "yes" && word != "no")
+            reject("expected yes or no, found " + quoted(word));
+        return word == "yes" ? 1 : 0;
+    case ValueKind::Text:
+        break;
+    }
+    return 0;
+}
+
+// What the player does to the windows: types, clicks, checks, slides and closes.
+void Parser::parsePlayer(Command& c, Words words)
+{
+    const Words args = words.subspan(1);
+    bool known = true;
+    switch (c.verb) {
     case Verb::Type: {
         const std::optional<int> field = priceFieldNamed(args[0]);
-        if (!field)
-            unknownName(args[0]);
-        c.name = args[0];
-        c.number = *field;
+        known = field.has_value();
+        c.number = field.value_or(0);
         c.text = args[1];
         break;
     }
     case Verb::Click:
-        c.name = args[0];
         c.click = clickTargetNamed(args[0]);
-        if (c.click == nullptr)
-            unknownName(args[0]);
+        known = c.click != nullptr;
         break;
     case Verb::Check:
-        c.name = args[0];
         c.checkBox = checkBoxNamed(args[0]);
-        if (c.checkBox == nullptr)
-            unknownName(args[0]);
-        c.on = onOff(args[1]);
+        known = c.checkBox != nullptr;
+        if (known)
+            c.on = onOff(args[1]);
         break;
     case Verb::Slide:
         c.slider = sliderNamed(args[0]);
-        if (c.slider == nullptr)
-            unknownName(args[0]);
-        c.name = args[0];
-        c.number = integer(args[1], c.slider->min, c.slider->max);
+        known = c.slider != nullptr;
+        if (known)
+            c.number = integer(args[1], c.slider->min, c.slider->max);
         break;
     case Verb::CloseBox: {
         const std::optional<Window> window = windowNamed(args[0]);
-        if (!window)
-            unknownName(args[0]);
-        c.window = *window;
+        known = window.has_value();
+        c.window = window.value_or(Window::Main);
         break;
     }
-    case Verb::Tick: {
-        const std::optional<TimerId> timer = timerNamed(args[0]);
-        if (!timer)
-            unknownName(args[0]);
-        c.timer = *timer;
+    default:
         break;
     }
-    case Verb::Advance:
+    if (!known)
+        rejectName(words, args[0]);
+    c.name = args[0];
+}
+
+// The timers: one tick now, or the virtual clock moved on.
+void Parser::parseTime(Command& c, Words words)
+{
+    const Words args = words.subspan(1);
+    if (c.verb == Verb::Advance) {
         c.number = integer(args[0], 0, std::numeric_limits<std::int64_t>::max());
-        break;
-    case Verb::Box:
-        c.text = args[0];
-        c.caption = args.size() > 1 ? args[1] : kuflomat::kAppTitle;
-        if (args.size() > 2) {
-            if (args[2] == "info")
-                c.icon = kuflomat::Icon::Information;
-            else if (args[2] == "warning")
-                c.icon = kuflomat::Icon::Warning;
-            else if (args[2] == "stop")
-                c.icon = kuflomat::Icon::Stop;
-            else
-                reject("unknown icon " + quoted(args[2]) + " (info, warning, stop)");
-        }
-        break;
-    case Verb::Ok:
-        break;
-    case Verb::AutoOk:
-        c.on = onOff(args[0]);
-        break;
-    case Verb::Expect:
-        c.name = args[0];
-        c.readable = readableNamed(args[0]);
-        if (c.readable == nullptr)
-            unknownName(args[0]);
-        c.text = expectedText(*c.readable, args[1]);
-        break;
+        return;
     }
-    return c;
+    const std::optional<TimerId> timer = timerNamed(args[0]);
+    if (!timer)
+        rejectName(words, args[0]);
+    c.timer = *timer;
+}
+
+// The message boxes: the one expected, its OK, and whether they are answered unseen.
+void Parser::parseBoxes(Command& c, Words words)
+{
+    const Words args = words.subspan(1);
+    if (c.verb == Verb::AutoOk) {
+        c.on = onOff(args[0]);
+        return;
+    }
+    if (c.verb != Verb::Box)
+        return;
+    c.text = args[0];
+    c.caption = args.size() > 1 ? args[1] : kuflomat::kAppTitle;
+    if (args.size() > 2)
+        c.icon = iconNamed(args[2]);
+}
+
+kuflomat::Icon Parser::iconNamed(const std::string& word) const
+{
+    if (word == "info")
+        return kuflomat::Icon::Information;
+    if (word == "warning")
+        return kuflomat::Icon::Warning;
+    if (word == "stop")
+        return kuflomat::Icon::Stop;
+    reject("unknown icon " + quoted(word) + " (info, warning, stop)");
+}
+
+// `expect NAME VALUE`: what the game must show or hold at this point.
+void Parser::parseCheck(Command& c, Words words)
+{
+    const Words args = words.subspan(1);
+    c.name = args[0];
+    c.readable = readableNamed(args[0]);
+    if (c.readable == nullptr)
+        rejectName(words, args[0]);
+    c.text = expectedText(*c.readable, args[1]);
 }
 
 Command Parser::parseLine(int line, Words words)
