@@ -40,24 +40,27 @@ void Game::Timer1Timer()
         // 4.
         if (main.security == 1)
             main.cash.step(-kSecurityFee);
+        // The day's figures are final here; no box has opened since the day was counted, so the
+        // days are recorded in their order even when ticks nest.
+        RecordDay();
         // 5.
         if (main.cash <= kDebtLimit)
-            GameOver();
+            GameOver(Outcome::LostDebt);
         // 6.
         if (main.day >= kTricksFromDay)
             main.tricksEnabled = true;
         // 7.
         if (main.day == kVerdictDay && main.cash > przeciwnik.rivalCash)
-            GameWon();
+            GameWon(Outcome::WonVerdict);
         // 8.
         if (main.day == kVerdictDay && main.cash < przeciwnik.rivalCash)
-            GameOver();
+            GameOver(Outcome::LostVerdict);
         // 9.
         if (tips.bombPlanted != 0) {
             for (int i = 0; i < kBombBeeps; ++i)
                 host_.beep();
             message(kBombExplosion);
-            GameWon();
+            GameWon(Outcome::WonBomb);
         }
         // 10.
         ShowCash();
@@ -73,14 +76,30 @@ void Game::ApplyIncome() noexcept
     main.cash.step(main.income);
 }
 
-void Game::GameOver()
+void Game::RecordDay()
 {
+    course.record(
+        {main.day, main.cash, main.fame.progress(), przeciwnik.rivalCash, przeciwnik.popularnosc_drabul.progress()});
+}
+
+void Game::RecordVerdict(Outcome outcome)
+{
+    if (verdictRecorded_)
+        return;
+    verdictRecorded_ = true;
+    host_.recordResult({host_.clockSeconds(), outcome, main.day, main.cash, przeciwnik.rivalCash});
+}
+
+void Game::GameOver(Outcome outcome)
+{
+    RecordVerdict(outcome);
     message(kGameOverText, kGameOverCaption);
     host_.requestEnd();
 }
 
-void Game::GameWon()
+void Game::GameWon(Outcome outcome)
 {
+    RecordVerdict(outcome);
     message(kGameWonText, kGameWonCaption);
     for (int i = 0; i < kWinBeeps; ++i)
         host_.beep();

@@ -14,6 +14,7 @@ Game::Game(Host& host, DrawSource& dice) : host_(host), dice_(dice)
     MainFormCreate();
     TipsFormCreate();
     LokalFormCreate();
+    RecordDay();  // the start, before the first day's close
 }
 
 void Game::MainFormCreate()

@@ -22,6 +22,8 @@ public:
     RivalState przeciwnik;
     TricksState tips;
     PremisesState lokal;
+    // The standing of both shops at each day's close; the windows only show it.
+    GameCourse course;
 
     // The locale's decimal separator, used by price conversion and money text alike; "." until
     // the locale gives one. Setting it converts the price texts anew.
@@ -87,8 +89,12 @@ private:
     void RearmCheapBonus();
     void RearmBargainBonus();
     void ApplyIncome() noexcept;
-    void GameOver();
-    void GameWon();
+    void GameOver(Outcome outcome);
+    void GameWon(Outcome outcome);
+    // The first verdict of the game goes to the host; a later one (a nested tick while the end's
+    // box is open, the bomb on the day of the verdict) does not change how the game ended.
+    void RecordVerdict(Outcome outcome);
+    void RecordDay();
     void RandomEvent();
 
     void MainFormCreate();
@@ -110,6 +116,7 @@ private:
     Host& host_;
     DrawSource& dice_;
     std::string decimalSeparator_ = ".";
+    bool verdictRecorded_ = false;
 };
 
 // The scans run inside every handler's guard; defined here so that they join the handler's own

@@ -1,6 +1,8 @@
 // The door between the game and whatever shows it: a real window system or a scripted test.
 #pragma once
 
+#include "game_record.h"
+
 #include <cstdint>
 #include <string>
 
@@ -27,6 +29,8 @@ public:
     virtual std::int64_t clockSeconds() = 0;
     // Game state visible on screen may have changed: refresh what is shown.
     virtual void stateChanged() {}
+    // The game's verdict, once, before its box opens: the front end keeps it among the best games.
+    virtual void recordResult(const GameResult&) {}
 };
 
 }  // namespace kuflomat

@@ -83,7 +83,7 @@ void Game::Timer2Timer()
         // 5. Third catch: no fine, the game is lost.
         if (policeRoll == 0 && reklama.sellToMinors && main.policeCatches >= 2) {
             message(kThirdCatch);
-            GameOver();
+            GameOver(Outcome::LostPolice);
             main.policeCatches = nextCount(main.policeCatches);
             reklama.sellToMinors = false;
         }
