@@ -67,21 +67,112 @@ bool hasDisplayOrPlatform(int argc, const char* const* argv)
     return false;
 }
 
+// The options Qt's application takes out of the command line (QGuiApplication, QApplication and
+// the X11 and Wayland platforms), each with whether the next argument is its value. Qt takes
+// "--name" as "-name" too.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"-platform", true},
+    {"-platformpluginpath", true},
+    {"-platformtheme", true},
+    {"-plugin", true},
+    {"-qwindowgeometry", true},
+    {"-qwindowtitle", true},
+    {"-qwindowicon", true},
+    {"-session", true},
+    {"-qmljsdebugger", true},
+    {"-style", true},
+    {"-stylesheet", true},
+    {"-display", true},
+    {"-geometry", true},
+    {"-title", true},
+    {"-icon", true},
+    {"-name", true},
+    {"-visual", true},
+    {"-reverse", false},
+    {"-testability", false},
+    {"-widgetcount", false},
+    {"-qdevel", false},
+    {"-nograb", false},
+    {"-dograb", false},
+};
+
+// How many arguments from argv[i] on are one of Qt's options (with its value); 0 when it is none.
+int qtOptionLength(int i, int argc, const char* const* argv)
+{
+    std::string_view arg = argv[i];
+    if (arg.starts_with("--"))
+        arg.remove_prefix(1);
+    for (const QtOption& option : kQtOptions) {
+        if (arg == option.name)
+            return option.takesValue && i + 1 < argc ? 2 : 1;
+        if (option.takesValue && arg.starts_with(option.name) && arg.substr(option.name.size()).starts_with('='))
+            return 1;
+    }
+    return 0;
+}
+
+// The game's own options, one row each.
+struct GameOption {
+    std::string_view longName;
+    std::string_view shortName;  // empty when there is none
+    int (*answer)();
+};
+
+int printUsage()
+{
+    std::fputs(kUsage, stdout);
+    return 0;
+}
+
+int printVersion()
+{
+    std::printf("kuflomat %s\n", kProgramVersion);
+    return 0;
+}
+
+constexpr GameOption kGameOptions[] = {
+    {"--help", "-h", printUsage},
+    {"--version", "", printVersion},
+};
+
+const GameOption* gameOption(std::string_view arg)
+{
+    for (const GameOption& option : kGameOptions)
+        if (arg == option.longName || (!option.shortName.empty() && arg == option.shortName))
+            return &option;
+    return nullptr;
+}
+
+int reportUnknownArgument(const char* arg)
+{
+    std::fprintf(stderr, kUnknownArgument, arg);
+    return 2;
+}
+
 }  // namespace
 
 std::optional<int> answerCommandLine(int argc, const char* const* argv)
 {
+    // Every argument is read before any is answered, so that a misspelt option is reported even
+    // beside --help, and before the display is looked for, so that it is reported without one.
+    const GameOption* answered = nullptr;
     for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
+        if (const int length = qtOptionLength(i, argc, argv); length > 0) {
+            i += length - 1;
+            continue;
         }
-        if (arg == "--version") {
-            std::printf("kuflomat %s\n", kProgramVersion);
-            return 0;
-        }
+        const GameOption* option = gameOption(argv[i]);
+        if (option == nullptr)
+            return reportUnknownArgument(argv[i]);
+        if (answered == nullptr)
+            answered = option;
     }
+    if (answered != nullptr)
+        return answered->answer();
     if (!hasDisplayOrPlatform(argc, argv)) {
         std::fputs(kNoDisplay, stderr);
         return 1;
@@ -98,8 +189,7 @@ std::optional<int> rejectUnknownArguments(int argc, const char* const* argv)
 {
     if (argc < 2)
         return std::nullopt;
-    std::fprintf(stderr, kUnknownArgument, argv[1]);
-    return 2;
+    return reportUnknownArgument(argv[1]);
 }
 
 }  // namespace startup

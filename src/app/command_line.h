@@ -1,13 +1,16 @@
-// What the program answers before it opens any window: its own options and the lack of a display.
+// What the program answers before it opens any window: its own options, an argument it does not
+// know, and the lack of a display.
 #pragma once
 
 #include <optional>
 
 namespace startup {
 
-// Handles --help and --version, and the start without a graphical display: prints what is due and
-// returns the exit code when the program must end here, nothing when the game may start. Every
-// other argument is left for Qt (-platform, -display, -style, ...).
+// Reads the whole command line before Qt sees it: answers --help and --version, rejects an argument
+// that is neither the game's nor Qt's (one line pointing to --help, status 2, display or not), and
+// reports a start without a graphical display (status 1). Returns the exit code when the program
+// must end here, nothing when the game may start. Qt's own options (-platform, -display, -style,
+// ...) are left for Qt.
 std::optional<int> answerCommandLine(int argc, const char* const* argv);
 
 // Call before the application object exists. Where Qt then cannot start its platform (a display
@@ -16,8 +19,9 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv);
 void endCleanlyWhenThePlatformFails();
 
 // Call once the application object has taken Qt's own options out of argv: whatever is left the
-// game does not know. Prints one line with the way to --help and returns status 2 for the first
-// such argument, nothing when none is left.
+// game does not know (an option of the list above that this Qt does not take). Prints the same
+// line as answerCommandLine and returns status 2 for the first such argument, nothing when none is
+// left.
 std::optional<int> rejectUnknownArguments(int argc, const char* const* argv);
 
 }  // namespace startup

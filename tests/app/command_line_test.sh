@@ -54,7 +54,11 @@ row "--help prints the usage" 0 "$usage" "" -- "${headless[@]}" "$program" --hel
 row "-h is --help" 0 "$usage" "" -- "${headless[@]}" "$program" -h
 row "--version before Qt's options" 0 "\Akuflomat $v\n\z" "" -- "${headless[@]}" "$program" -platform offscreen --version
 row "no display: one line, status 1" 1 "" "$no_display" -- "${headless[@]}" "$program"
-row "no display, unknown option: the same" 1 "" "$no_display" -- "${headless[@]}" "$program" --no-such-option
+# A bad option is the player's first mistake: reported as one, whether or not there is a display.
+row "no display, unknown option: its line, status 2" 2 "" "${unknown//%s/--no-such-option}" -- "${headless[@]}" "$program" --no-such-option
+row "no display, a stray argument after Qt's option and value" 2 "" "${unknown//%s/plik}" -- "${headless[@]}" "$program" -style Fusion plik
+row "--help beside an unknown option: the option" 2 "" "${unknown//%s/--bogus}" -- "${headless[@]}" "$program" --help --bogus
+row "a display that does not answer, unknown option: status 2" 2 "" "${unknown//%s/--bogus}" -- "${headless[@]}" DISPLAY=:$absent "$program" --bogus
 row "empty DISPLAY is no display" 1 "" "$no_display" -- "${headless[@]}" DISPLAY= WAYLAND_DISPLAY= "$program"
 # Qt's own options still reach Qt: with a platform named, the game starts and is still running
 # when timeout ends it (status 124); a display check that overlooked them would end it with 1.
