@@ -40,9 +40,9 @@ const Attack* attackFor(int roll)
 void Game::Timer3Timer()
 {
     handlerEntry([&] {
-        // 1.
+        // The roll is drawn on every tick, also before the attacks begin.
         main.attackRoll = Roll(10) + 1;
-        // 2., 3. The enabled "Sztuczki" button is the gate; the attack and the guards' test are
+        // The enabled "Sztuczki" button is the gate; the attack and the guards' test are
         // settled before any box opens.
         if (main.tricksEnabled) {
             if (const Attack* attack = attackFor(main.attackRoll)) {
@@ -57,7 +57,7 @@ void Game::Timer3Timer()
                 }
             }
         }
-        // 4.
+        // Refreshed on every tick, attack or not.
         ShowCash();
     });
 }

@@ -24,45 +24,43 @@ void Game::Timer1Timer()
 {
     handlerEntry([&] {
         // No step ends the tick early; every test reads its fields when it is made.
-        // 1.
+        // A price that does not convert costs this tick its price rules, not the day.
         try {
             EvaluatePrices();
         } catch (const Exception&) {
             message(kPriceFieldWarning, kAppTitle, Icon::Warning);
         }
-        // 2.
         ApplyIncome();
-        // 3.
+        // The day counts on, and its label shows it at once.
         main.day = nextCount(main.day);
         char dayText[16];
         const char* dayEnd = std::to_chars(dayText, dayText + sizeof dayText, main.day).ptr;
         writeLabel(main.lDnie, {dayText, static_cast<std::size_t>(dayEnd - dayText)});
-        // 4.
+        // The guards are paid every day they are hired, also into debt.
         if (main.security == 1)
             main.cash.step(-kSecurityFee);
         // The day's figures are final here; no box has opened since the day was counted, so the
         // days are recorded in their order even when ticks nest.
         RecordDay();
-        // 5.
+        // Too deep in debt: lost. The tick still runs its remaining tests.
         if (main.cash <= kDebtLimit)
             GameOver(Outcome::LostDebt);
-        // 6.
+        // From day 50 the tricks dialog opens, and attacks count.
         if (main.day >= kTricksFromDay)
             main.tricksEnabled = true;
-        // 7.
+        // The verdict on its day: richer than the rival wins, poorer loses, equal goes on.
         if (main.day == kVerdictDay && main.cash > przeciwnik.rivalCash)
             GameWon(Outcome::WonVerdict);
-        // 8.
         if (main.day == kVerdictDay && main.cash < przeciwnik.rivalCash)
             GameOver(Outcome::LostVerdict);
-        // 9.
+        // A bomb bought since the last tick goes off now and wins.
         if (tips.bombPlanted != 0) {
             for (int i = 0; i < kBombBeeps; ++i)
                 host_.beep();
             message(kBombExplosion);
             GameWon(Outcome::WonBomb);
         }
-        // 10.
+        // The cash label catches up with the income, the guards and the day's messages.
         ShowCash();
     });
 }

@@ -60,11 +60,11 @@ const LifeEvent* lifeEventFor(int roll)
 void Game::Timer2Timer()
 {
     handlerEntry([&] {
-        // 1.
         RandomEvent();
-        // 2.
+        // The police roll is drawn after the event's box has closed; one roll serves all three
+        // catches, and a catch unchecks the switch, so one tick catches the player once.
         const int policeRoll = Roll(5);
-        // 3. First catch.
+        // The first catch and the second are fined.
         if (policeRoll == 0 && reklama.sellToMinors && main.policeCatches == 0) {
             message(kFirstCatch);
             main.cash.step(-kFirstFine);
@@ -72,7 +72,6 @@ void Game::Timer2Timer()
             main.policeCatches = nextCount(main.policeCatches);
             reklama.sellToMinors = false;
         }
-        // 4. Second catch.
         if (policeRoll == 0 && reklama.sellToMinors && main.policeCatches == 1) {
             message(kSecondCatch);
             main.cash.step(-kSecondFine);
@@ -80,7 +79,7 @@ void Game::Timer2Timer()
             main.policeCatches = nextCount(main.policeCatches);
             reklama.sellToMinors = false;
         }
-        // 5. Third catch: no fine, the game is lost.
+        // The third catch: no fine, the game is lost.
         if (policeRoll == 0 && reklama.sellToMinors && main.policeCatches >= 2) {
             message(kThirdCatch);
             GameOver(Outcome::LostPolice);
@@ -92,9 +91,8 @@ void Game::Timer2Timer()
 
 void Game::RandomEvent()
 {
-    // 1.
     main.eventRoll = Roll(26) + 1;
-    // 2. The event is picked once, from the roll just drawn: a nested tick that stores a new roll
+    // The event is picked once, from the roll just drawn: a nested tick that stores a new roll
     // while this event's box is open does not make this call apply that roll's event again.
     const int roll = main.eventRoll;
     if (roll == 1) {
@@ -108,7 +106,7 @@ void Game::RandomEvent()
         message(event->text);
         main.cash.step(event->amount);
     }
-    // 3.
+    // Refreshed on every tick, quiet or not.
     ShowCash();
 }
 

@@ -14,24 +14,21 @@ constexpr int kThirdStagePopularity = 18;
 void Game::LokalButton1Click()
 {
     handlerEntry([&] {
-        // 1.
+        // Each press is a stage further; only the second and the third show a new shop.
         lokal.stage = nextCount(lokal.stage);
-        // 2.
         if (lokal.stage == 2) {
             lokal.sklep1Visible = false;
             lokal.sklep2Visible = true;
             lokal.sklep3Visible = false;
             main.fame.add(kSecondStagePopularity);
         }
-        // 3.
         if (lokal.stage == 3) {
             lokal.sklep2Visible = false;
             lokal.sklep3Visible = true;
             main.fame.add(kThirdStagePopularity);
         }
-        // 4., on every press.
+        // Every press is paid, also past the last stage, which shows nothing new.
         main.cash.step(-kExpansionPrice);
-        // 5.
         ShowCash();
     });
 }

@@ -23,24 +23,24 @@ void Game::EditChange()
 
 void Game::EvaluatePrices()
 {
-    // 1. The sum, left to right, in extended precision (kept by the fields since their last change).
+    // The sum, left to right, in extended precision (kept by the fields since their last change).
     const Extended sum = main.prices.sum();
-    // 2. The mean, stored as a float twice over.
+    // The mean, stored as a float twice over.
     main.avgPrice = storeMoney(sum);
     main.avgPrice = storeMoney(main.avgPrice * kOneThirteenth);
-    // 3. Over-4 warning.
+    // Each warning costs popularity once a game. Its flag is set only after its box has closed,
+    // so a day tick nested inside the box warns again.
     if (main.warnedAbove4 == 0 && somePriceAbove(4)) {
         message(kOverFourWarning);
         main.fame.add(-3);
         main.warnedAbove4 = 1;
     }
-    // 4. Over-10 warning.
     if (main.warnedAbove10 == 0 && somePriceAbove(10)) {
         message(kOverTenWarning);
         main.fame.add(-10);
         main.warnedAbove10 = 1;
     }
-    // 5., 6.
+    // The bonuses for cheap prices: each once, until the player's next change re-arms it.
     CheckCheapPrices();
     CheckBargainPrices();
 }
