@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "box_limit.h"
 #include "decimal.h"
 #include "errors.h"
 #include "messages.h"
@@ -306,7 +307,7 @@ void Parser::parsePlayer(Command& c, Words words)
     case Verb::CloseBox: {
         const std::optional<Window> window = windowNamed(args[0]);
         known = window.has_value();
-        c.window = window.value_or(Window::Main);
+        c.window = window.value_or(&layout::kMainForm);
         break;
     }
     default:
@@ -379,11 +380,14 @@ Command Parser::parseLine(int line, Words words)
 }
 
 // Every box that opens runs the commands after its `box` line nested, until its `ok`: the boxes open
-// at a line are the `box` lines before it without their `ok`.
+// at a line are the `box` lines before it without their `ok`. A script keeps open as many as the
+// desktop lets wait. Each open box holds the script's commands in a nested call: measured on the
+// day tick's warning, 0.9 KB of stack a box natively, and in WebAssembly 0.5 KB of the module's own
+// stack and 1.2 KB of node's, which the runner for node gives a worker of 16 MB.
 void Parser::followNesting(const Command& command)
 {
-    if (command.verb == Verb::Box && ++openBoxes_ > kMaxOpenBoxes)
-        reject("boxes nested deeper than " + std::to_string(kMaxOpenBoxes));
+    if (command.verb == Verb::Box && ++openBoxes_ > toolkit::kMaxOpenBoxes)
+        reject("boxes nested deeper than " + std::to_string(toolkit::kMaxOpenBoxes));
     if (command.verb == Verb::Ok && openBoxes_ > 0)
         --openBoxes_;
 }

@@ -1,7 +1,6 @@
 // The commands of a scenario, checked and resolved before anything runs.
 #pragma once
 
-#include "box_limit.h"
 #include "host.h"
 #include "names.h"
 #include "script.h"
@@ -51,15 +50,9 @@ struct Command {
     const CheckAction* checkBox = nullptr;
     const SlideTarget* slider = nullptr;
     TimerId timer = TimerId::Timer1;
-    Window window = Window::Main;
+    Window window = &layout::kMainForm;
     std::shared_ptr<const Command> repeated;
 };
-
-// The most boxes a script may keep open at once: as many as the game itself lets wait. Each open
-// box holds the script's commands in a nested call: measured on the day tick's warning, 0.9 KB of
-// stack a box natively, and in WebAssembly 0.5 KB of the module's own stack and 1.2 KB of node's,
-// which the runner for node gives a worker of 16 MB.
-inline constexpr int kMaxOpenBoxes = toolkit::kMaxOpenBoxes;
 
 // The most work a script may ask for, so that no file can keep the runner busy for hours: every
 // command counted once each time it runs (`repeat` multiplied out, each draw that `roll` queues

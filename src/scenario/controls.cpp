@@ -15,7 +15,7 @@ namespace {
 
 Window windowOfDesign(std::string_view designWindow)
 {
-    return *windowNamed(std::string(scriptWindowName(designWindow)));
+    return layout::windowDesignNamed(designWindow);
 }
 
 template <class T>
@@ -57,11 +57,7 @@ CheckAction checkOf(const layout::Binding& binding)
 
 SlideTarget slideOf(const layout::Binding& binding)
 {
-    const layout::Window* window = nullptr;
-    for (const layout::Window* design : layout::kWindows)
-        if (design->name == binding.window)
-            window = design;
-    const layout::TrackRange range = window->find(binding.control)->track;
+    const layout::TrackRange range = layout::windowDesignNamed(binding.window)->find(binding.control)->track;
     return {[&binding](Session& s, int position) { binding.run(s.game, binding.argument, {.value = position}); },
             range.min, range.max};
 }
@@ -73,16 +69,12 @@ int fieldOf(const layout::Binding& binding)
 
 }  // namespace
 
+// A window by its design's name without "Form", the main window's too: "Main", "Reklama".
 std::optional<Window> windowNamed(const std::string& name)
 {
-    static const std::vector<Named<Window>> windows = {
-        {"Main", Owner::Other, Window::Main},   {"Reklama", Owner::Other, Window::Reklama},
-        {"Opcje", Owner::Other, Window::Opcje}, {"About", Owner::Other, Window::About},
-        {"Help", Owner::Other, Window::Help},   {"Przeciwnik", Owner::Other, Window::Przeciwnik},
-        {"Tips", Owner::Other, Window::Tips},   {"Lokal", Owner::Other, Window::Lokal},
-    };
-    if (const Window* window = lookUp(windows, name))
-        return *window;
+    for (const Window window : layout::kWindows)
+        if (scriptWindowName(window->name) == name)
+            return window;
     return std::nullopt;
 }
 

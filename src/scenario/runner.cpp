@@ -143,7 +143,7 @@ void Runner::fire(TimerId timer)
 // The close box: no OK effects. Closing the main window is the end of the application.
 void Runner::closeWindow(Window window)
 {
-    if (window != Window::Main)
+    if (window != &layout::kMainForm)
         session_.shownDialogs.erase(window);
     else if (!session_.host.mainClosed)
         session_.host.closeMainWindow();

@@ -4,12 +4,14 @@
 #include "game.h"
 #include "scripted_host.h"
 #include "virtual_time.h"
+#include "window_designs.h"
 
 #include <set>
 
 namespace scenario {
 
-enum class Window { Main, Reklama, Opcje, About, Help, Przeciwnik, Tips, Lokal };
+// A window is its design, one of layout::kWindows.
+using Window = const layout::Window*;
 
 struct Session {
     VirtualTime time;

@@ -13,10 +13,15 @@ namespace web {
 
 class PageWindows;
 
-// The most boxes waiting inside each other. At the limit no further handler is entered: ticks
-// stay pending and page events wait, and only the newest box takes input. The page's stack holds
-// a good deal more (see the nesting figures in bench/README.md).
-inline constexpr int kMaxOpenBoxes = 540;
+// The deepest nesting of boxes that Chromium's native stack held while the module rewound it to a
+// wait: the lower of two runs, measured by raising the limit until "Maximum call stack size
+// exceeded" (bench/README.md, nesting).
+inline constexpr int kDeepestMeasuredNesting = 944;
+// The most boxes waiting inside each other in the page: a handler's frames differ from one box
+// to the next and from one browser to another, so three sevenths of the measured depth stay in
+// reserve, to the nearest ten. At the limit no further handler is entered: ticks stay pending and
+// page events wait, and only the newest box takes input.
+inline constexpr int kMaxOpenBoxes = (kDeepestMeasuredNesting * 4 / 7 + 5) / 10 * 10;
 
 class EventLoop {
 public:
