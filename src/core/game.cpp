@@ -42,6 +42,7 @@ void Game::LokalFormCreate()
 
 void Game::message(const std::string& text, const std::string& caption, Icon icon)
 {
+    messages.record({main.day, caption, text});
     host_.stateChanged();  // the box opens over a screen that shows every change made so far
     host_.showMessage(text, caption, icon);
 }

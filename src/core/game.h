@@ -4,6 +4,7 @@
 
 #include "chance.h"
 #include "host.h"
+#include "message_log.h"
 #include "state.h"
 
 #include <string>
@@ -24,10 +25,15 @@ public:
     PremisesState lokal;
     // The standing of both shops at each day's close; the windows only show it.
     GameCourse course;
+    // Every box the game has shown: its day, caption and whole text; the windows only list it.
+    MessageLog messages;
 
     // The locale's decimal separator, used by price conversion and money text alike; "." until
     // the locale gives one. Setting it converts the price texts anew.
     const std::string& decimalSeparator() const { return decimalSeparator_; }
+
+    // Whether the game has been won or lost: from then on it is no longer under way.
+    bool decided() const { return verdictRecorded_; }
     void setDecimalSeparator(const std::string& separator);
 
     // --- What the player sets directly in a dialog; the rules act on it later (OK, a police
