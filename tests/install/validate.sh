@@ -24,7 +24,15 @@ for size in 16 24 32 48 64 128 256; do
 done
 test -s "$stage/share/icons/hicolor/scalable/apps/$icon.svg"
 grep -qx "Icon=$icon" "$desktop"
-# The manual page, free of groff's warnings.
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$stage/share/man/man6/kuflomat.6" 2>&1 >/dev/null)
-[ -z "$warnings" ] || { echo "$warnings"; exit 1; }
+# The manual pages, English and Polish: free of groff's warnings, and each lists exit status 2.
+for page in man6/kuflomat.6 pl/man6/kuflomat.6; do
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$stage/share/man/$page" 2>"$stage/man.warnings")
+  [ ! -s "$stage/man.warnings" ] || { echo "$page:"; cat "$stage/man.warnings"; exit 1; }
+  echo "$text" | grep -Eq '^ {7}2 {6}' || { echo "$page lists no exit status 2"; exit 1; }
+done
+# groff knows no Polish hyphenation: a Polish word broken at a line's end was broken by English rules.
+broken=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$stage/share/man/pl/man6/kuflomat.6" | grep -E '[-‐]$' || true)
+[ -z "$broken" ] || { echo "the Polish manual page is hyphenated:"; echo "$broken"; exit 1; }
+grep -q '^\.TH KUFLOMAT 6 .*"Games"$' "$stage/share/man/man6/kuflomat.6" || { echo "man6/ holds no English page"; exit 1; }
+grep -q '^\.TH KUFLOMAT 6 .*"Gry"$' "$stage/share/man/pl/man6/kuflomat.6" || { echo "pl/man6/ holds no Polish page"; exit 1; }
 echo "install ok: $stage"

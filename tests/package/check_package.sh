@@ -15,7 +15,9 @@ changelog_version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
 [ "$changelog_version" = "$version" ] || { echo "FAIL debian/changelog is at $changelog_version, the project at $version"; exit 1; }
 grep -q "<release version=\"$version\"" "$src/res/example.kuflomat.kuflomat.metainfo.xml" ||
   fail "the metainfo has no release $version"
-grep -q "^\.TH KUFLOMAT 6 .* \"Kuflomat $version\"" "$src/res/kuflomat.6" || fail "the manual page is not of Kuflomat $version"
+for page in kuflomat.6 kuflomat.pl.6; do
+  grep -q "^\.TH KUFLOMAT 6 .* \"Kuflomat $version\"" "$src/res/$page" || fail "the manual page $page is not of Kuflomat $version"
+done
 
 # What dpkg-buildpackage leaves in the tree it builds in, and the .deb it writes beside it.
 strays() {
@@ -52,6 +54,7 @@ expected=$(
     echo usr/share/applications/$id.desktop
     echo usr/share/metainfo/$id.metainfo.xml
     echo usr/share/man/man6/kuflomat.6.gz
+    echo usr/share/man/pl/man6/kuflomat.6.gz
     echo usr/share/doc/kuflomat/changelog.gz
     echo usr/share/doc/kuflomat/copyright
     for size in 16 24 32 48 64 128 256; do echo usr/share/icons/hicolor/${size}x${size}/apps/$icon.png; done
@@ -91,13 +94,39 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo's licence"
 ok "metainfo"
 
-# The manual page: groff has nothing to say, and it documents both options.
-page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man6/kuflomat.6.gz" 2>"$out/man.warnings")
-[ ! -s "$out/man.warnings" ] || fail "man: $(cat "$out/man.warnings")"
-for option in --help --version; do
-  echo "$page" | grep -q -- "$option" || fail "the manual page does not mention $option"
+# The manual pages, English and Polish: groff has nothing to say, and each documents both options
+# and exit status 2.
+for manpage in man6/kuflomat.6.gz pl/man6/kuflomat.6.gz; do
+  page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/$manpage" 2>"$out/man.warnings")
+  [ ! -s "$out/man.warnings" ] || fail "man $manpage: $(cat "$out/man.warnings")"
+  for option in --help --version; do
+    echo "$page" | grep -q -- "$option" || fail "the manual page $manpage does not mention $option"
+  done
+  echo "$page" | grep -Eq '^ {7}2 {6}' || fail "the manual page $manpage lists no exit status 2"
 done
-ok "manual page"
+ok "manual pages"
+
+# The package installed for real, as a player installs it: dpkg puts the program on the games
+# PATH and both manual pages where man finds them by language. Only where the test may do so and
+# leave the machine as it found it (as root, with no kuflomat installed already); it is removed
+# at once.
+if [ "$(id -u)" != 0 ] || dpkg -s kuflomat >/dev/null 2>&1; then
+  echo "skip dpkg -i: not root, or a kuflomat is installed already"
+else
+  if dpkg -i "$deb" >"$out/dpkg.log" 2>&1; then
+    [ "$(/usr/games/kuflomat --version)" = "kuflomat $version" ] || fail "the installed program answers $(/usr/games/kuflomat --version)"
+    english=$(MANPATH=/usr/share/man man -L en -w kuflomat 2>&1)
+    polish=$(MANPATH=/usr/share/man man -L pl -w kuflomat 2>&1)
+    [ "$english" = /usr/share/man/man6/kuflomat.6.gz ] || fail "man -L en finds $english"
+    [ "$polish" = /usr/share/man/pl/man6/kuflomat.6.gz ] || fail "man -L pl finds $polish"
+    dpkg -L kuflomat | grep -qx /usr/share/man/pl/man6/kuflomat.6.gz || fail "dpkg -L lists no Polish manual page"
+    ok "dpkg -i: man finds $english and $polish"
+  else
+    fail "dpkg -i: $(tail -5 "$out/dpkg.log")"
+  fi
+  dpkg -r kuflomat >>"$out/dpkg.log" 2>&1 || fail "dpkg -r: $(tail -5 "$out/dpkg.log")"
+  ! dpkg -s kuflomat >/dev/null 2>&1 || fail "kuflomat is still installed after dpkg -r"
+fi
 
 # The copyright file is the machine-readable one, under the GPL.
 copyright=$root/usr/share/doc/kuflomat/copyright
