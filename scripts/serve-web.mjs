@@ -18,28 +18,50 @@ const types = {
 };
 const stored = [['br', '.br'], ['gzip', '.gz']];
 
+// The files without which a folder is not the site.
+const siteFiles = ['index.html', 'kuflomat.wasm'];
+
+// A weight as HTTP writes one: 0 to 1 with at most three decimals.
+const qvalue = /^q=(0(\.[0-9]{0,3})?|1(\.0{0,3})?)$/;
+// The old names HTTP/1.1 still asks servers to take for the same codings.
+const aliases = { 'x-gzip': 'gzip' };
+
 // The codings the browser takes, best first: those it names with a weight above zero (no weight is
-// 1), in the order of their weights; `*` stands for any it does not name.
+// 1), in the order of their weights; `*` stands for any it does not name. A coding with a weight
+// that is no weight (q=-1, q=abc, q=2) is left out, as if not named.
 export function acceptedEncodings(header) {
   const weights = new Map();
   for (const part of String(header || '').split(',')) {
-    const [name, ...params] = part.trim().toLowerCase().split(';').map((p) => p.trim());
-    if (!name) continue;
+    const [given, ...params] = part.trim().toLowerCase().split(';').map((p) => p.trim());
+    if (!given) continue;
+    const name = aliases[given] || given;
     let q = 1;
     for (const param of params) {
-      const m = /^q=([0-9.]+)$/.exec(param);
-      if (m) q = Number(m[1]);
+      if (!param.startsWith('q=')) continue;
+      q = qvalue.test(param) ? Number(param.slice(2)) : NaN;
     }
-    if (Number.isFinite(q)) weights.set(name, q);
+    if (Number.isFinite(q)) weights.set(name, Math.max(q, weights.get(name) ?? 0));
   }
   const weight = (coding) => (weights.has(coding) ? weights.get(coding) : weights.get('*') ?? 0);
   return stored.map(([coding]) => coding).filter((c) => weight(c) > 0).sort((a, b) => weight(b) - weight(a));
 }
 
-export function serve(dir, port = 0, { onSent } = {}) {
+// Serves DIR; refuses (an error with code ENOSITE) a folder that is missing or holds no built site,
+// rather than answer 404 to everything.
+export async function serve(dir, port = 0, { onSent } = {}) {
   const root = resolve(dir);
+  for (const name of siteFiles) {
+    const found = await stat(join(root, name)).catch(() => null);
+    if (!found?.isFile()) {
+      const error = new Error(`${dir} holds no built site (no ${name}; make web builds it into build-web/site)`);
+      error.code = 'ENOSITE';
+      throw error;
+    }
+  }
   const tags = new Map();  // file -> its ETag, from its contents, once
   const server = createServer(async (request, response) => {
+    // Every answer is of the type it is sent as; a browser must not guess another.
+    response.setHeader('X-Content-Type-Options', 'nosniff');
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.writeHead(405, { Allow: 'GET, HEAD', 'Content-Type': 'text/plain' });
       response.end('method not allowed');
@@ -104,7 +126,7 @@ if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.ur
     console.log(`Kuflomat is served at ${site.url}  (Ctrl+C ends)`);
   } catch (error) {
     const why = error.code === 'EADDRINUSE' ? `port ${port} is taken` : error.code === 'EACCES' ? `port ${port} is not allowed` : error.message;
-    console.error(`serve-web: cannot serve ${dir} on 127.0.0.1: ${why}`);
+    console.error(error.code === 'ENOSITE' ? `serve-web: ${why}` : `serve-web: cannot serve ${dir} on 127.0.0.1: ${why}`);
     process.exit(2);
   }
 }

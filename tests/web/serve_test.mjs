@@ -1,10 +1,11 @@
 // The static server's answers (scripts/serve-web.mjs), against the built site: methods, codings
 // with their weights, the stored compressed copies, revalidation, paths outside the site, and the
-// one-line refusals of a bad PORT. Prints PASS/FAIL per case; exits 1 when any failed.
+// one-line refusals of a bad PORT and of a folder without the site. Prints PASS/FAIL per case; exits 1 when any failed.
 //   node tests/web/serve_test.mjs [SITE_DIR]
 import { spawn } from 'node:child_process';
 import { createServer, request } from 'node:http';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { serve } from '../../scripts/serve-web.mjs';
@@ -28,9 +29,9 @@ function ask(url, { method = 'GET', headers = {}, path = '/' } = {}) {
 }
 
 // Runs the server as a visitor would and gives what it printed and its exit code.
-function run(env) {
+function run(env, dir = siteDir) {
   return new Promise((done) => {
-    const child = spawn(process.execPath, [server, siteDir], { env: { ...process.env, ...env } });
+    const child = spawn(process.execPath, [server, dir], { env: { ...process.env, ...env } });
     let out = '';
     let err = '';
     child.stdout.on('data', (d) => { out += d; });
@@ -74,6 +75,11 @@ try {
       ['gzip, deflate, br', 'br'], ['br;q=0, gzip', 'gzip'], ['br;q=0.5, gzip;q=0.9', 'gzip'], ['br; q=0', ''],
       ['gzip;q=0, br;q=0', ''], ['identity', ''], ['', ''], ['*', 'br'], ['*;q=0', ''], ['*, br;q=0', 'gzip'],
       ['BR', 'br'], ['gzip;q=1.0, br;q=0.001', 'gzip'],
+      // A weight that is no number from 0 to 1 leaves its coding out.
+      ['br;q=-1', ''], ['br;q=abc', ''], ['br;q=2', ''], ['br;q=1.5, gzip', 'gzip'], ['br;q=, gzip', 'gzip'],
+      ['br;q=0.0001, gzip;q=0.5', 'gzip'], ['br;q=1.000', 'br'],
+      // x-gzip is gzip's old name.
+      ['x-gzip', 'gzip'], ['X-GZIP;q=0.5, br;q=0.2', 'gzip'],
     ];
     for (const [accepts, wanted] of cases) {
       const answer = await ask(site.url, { path: '/kuflomat.wasm', headers: accepts ? { 'accept-encoding': accepts } : {} });
@@ -103,6 +109,32 @@ try {
     }
     equal((await ask(site.url, { path: '/?tempo=4' })).status, 200, 'the page with a query');
     equal((await ask(site.url, { path: '/kuflomat.webmanifest' })).headers['content-type'], 'application/manifest+json', 'the manifest');
+  });
+
+  await check('every answer says nosniff', async () => {
+    for (const [method, path] of [['GET', '/'], ['GET', '/kuflomat.wasm'], ['HEAD', '/page.js'], ['GET', '/nothing'], ['POST', '/']]) {
+      const answer = await ask(site.url, { method, path, headers: { 'accept-encoding': 'br' } });
+      equal(answer.headers['x-content-type-options'], 'nosniff', `${method} ${path} (${answer.status})`);
+    }
+    const first = await ask(site.url, { path: '/page.js' });
+    const again = await ask(site.url, { path: '/page.js', headers: { 'if-none-match': first.headers.etag } });
+    equal(again.headers['x-content-type-options'], 'nosniff', '304');
+  });
+
+  await check('a folder without the site: one line and exit 2', async () => {
+    const unbuilt = mkdtempSync(join(tmpdir(), 'kuflomat-unbuilt-'));
+    try {
+      writeFileSync(join(unbuilt, 'index.html'), '<!doctype html>');
+      for (const dir of [join(unbuilt, 'missing'), unbuilt, join(siteDir, 'index.html')]) {
+        const { code, out, err } = await run({ PORT: '' }, dir);
+        equal(code, 2, `${dir}: exit code`);
+        equal(out, '', `${dir}: nothing on stdout`);
+        equal(err.trim().split('\n').length, 1, `${dir}: one line (${err.trim()})`);
+        if (!err.includes(dir)) throw new Error(`${dir}: the line does not name the folder (${err.trim()})`);
+      }
+    } finally {
+      rmSync(unbuilt, { recursive: true, force: true });
+    }
   });
 
   await check('a bad PORT: one line and exit 2', async () => {
