@@ -28,7 +28,7 @@ test_packages=(
   libgtest-dev clang-format
   xvfb xauth openbox wmctrl xdotool x11-utils dbus-daemon dbus-bin libxcb1-dev pkg-config
   at-spi2-core python3-pyatspi
-  desktop-file-utils appstream man-db
+  desktop-file-utils appstream man-db libxml2-utils
   "${fuzz_packages[@]}" "${deb_packages[@]}"
 )
 # The browser edition and its tests; make run needs none of these.

@@ -23,6 +23,10 @@ for size in 16 24 32 48 64 128 256; do
   test -s "$stage/share/icons/hicolor/${size}x${size}/apps/$icon.png"
 done
 test -s "$stage/share/icons/hicolor/scalable/apps/$icon.svg"
+# The symbolic icon, for panels and high-contrast themes: one colour, which they replace.
+symbolic=$stage/share/icons/hicolor/symbolic/apps/$icon-symbolic.svg
+xmllint --noout "$symbolic"
+[ "$(grep -o 'fill="#[0-9a-f]*"' "$symbolic" | sort -u | wc -l)" = 1 ] || { echo "$symbolic is not of one colour"; exit 1; }
 grep -qx "Icon=$icon" "$desktop"
 # The manual pages, English and Polish: free of groff's warnings, and each lists exit status 2.
 for page in man6/kuflomat.6 pl/man6/kuflomat.6; do

@@ -59,6 +59,7 @@ expected=$(
     echo usr/share/doc/kuflomat/copyright
     for size in 16 24 32 48 64 128 256; do echo usr/share/icons/hicolor/${size}x${size}/apps/$icon.png; done
     echo usr/share/icons/hicolor/scalable/apps/$icon.svg
+    echo usr/share/icons/hicolor/symbolic/apps/$icon-symbolic.svg
   } | sort
 )
 actual=$(cd "$root" && find . ! -type d | sed 's|^\./||' | sort)
