@@ -29,6 +29,20 @@ QSize clientSize()
     return {design.clientWidth, design.clientHeight};
 }
 
+// The design's keys for a menu entry.
+void setShortcuts(QAction* action, const layout::MenuKeys& keys)
+{
+    QList<QKeySequence> sequences;
+    for (std::string_view key : keys)
+        if (!key.empty())
+            sequences.append(QKeySequence::fromString(forms::text(key), QKeySequence::PortableText));
+    // The first is the one shown beside the entry.
+    action->setShortcuts(sequences);
+    // Ctrl+Q ends the game from any of its windows, a message box included.
+    if (sequences.contains(QKeySequence(QKeySequence::Quit)))
+        action->setShortcutContext(Qt::ApplicationShortcut);
+}
+
 }  // namespace
 
 TMainForm::TMainForm(kuflomat::Game& game) : game(game)
@@ -73,11 +87,6 @@ void TMainForm::actionDone(const layout::Binding& binding)
 
 void TMainForm::createMenu()
 {
-    // Shown beside their entries: F1 opens the help as "Pomoc" does, Ctrl+Q ends the game.
-    const std::pair<std::string_view, QKeySequence> keys[] = {
-        {"POMOC2", QKeySequence(Qt::Key_F1)},
-        {"Zakocz1", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-    };
     auto* bar = new toolkit::MenuBar(this);
     setMenuBar(bar);
     for (const layout::Menu& menu : design.menus) {
@@ -90,14 +99,7 @@ void TMainForm::createMenu()
             action->setMenuRole(entry.name == "Zakocz1" ? QAction::QuitRole : QAction::NoRole);
             if (const layout::Binding* binding = layout::bindingOf(design.name, entry.name, layout::Event::Click))
                 connect(action, &QAction::triggered, this, [this, binding] { bound.perform(*binding); });
-            for (const auto& [name, key] : keys) {
-                if (name != entry.name)
-                    continue;
-                action->setShortcut(key);
-                // Ctrl+Q ends the game from any of its windows, a message box included.
-                if (key == QKeySequence(QKeySequence::Quit))
-                    action->setShortcutContext(Qt::ApplicationShortcut);
-            }
+            setShortcuts(action, entry.keys);
         }
     }
 }

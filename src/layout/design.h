@@ -4,6 +4,7 @@
 // Texts are UTF-8; positions are pixels relative to the control's parent.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -87,10 +88,16 @@ struct Control {
     TrackRange track{};
 };
 
+// An entry's shortcut keys, each in the portable text of Qt's key sequences ("F1", "Ctrl+Q"), the
+// first shown beside the entry; at most two, empty ones unused.
+using MenuKeys = std::array<std::string_view, 2>;
+
 // One entry of a menu; a separator has no text.
 struct MenuEntry {
     std::string_view name{};
     std::string_view text{};
+    MenuKeys keys{};      // the desktop's
+    MenuKeys pageKeys{};  // the page's: the desktop's but those a browser keeps for itself
     bool separator() const { return text.empty(); }
 };
 

@@ -88,14 +88,19 @@ constexpr std::array<std::string_view, kRows + 5> makeTabOrder()
 
 constexpr std::array<std::string_view, kRows + 5> kTabOrder = makeTabOrder();
 
+// Firefox quits on Ctrl+Q before the page sees it: the page's Zakończ has no key.
 constexpr MenuEntry kGra[] = {
-    {"Lokal1", "Lokal"}, {"Reklama1", "Reklama"}, {"N1", ""}, {"Opcje1", "Opcje"}, {"Zakocz1", "Zakończ"},
+    {"Lokal1", "Lokal"},
+    {"Reklama1", "Reklama"},
+    {"N1", ""},
+    {"Opcje1", "Opcje"},
+    {"Zakocz1", "Zakończ", {"Ctrl+Q"}, {}},
 };
 
 constexpr MenuEntry kPomoc[] = {
     {"OdwiedwInternecie1", "Odwiedź w Internecie"},
     {"N2", ""},
-    {"POMOC2", "Pomoc"},
+    {"POMOC2", "Pomoc", {"F1"}, {"F1"}},
     {"Ebat1", "Ebałt"},
 };
 

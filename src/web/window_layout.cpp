@@ -136,6 +136,16 @@ std::string control(const layout::Window& w, const layout::Control& c)
     return out + spoken(w, c) + "}";
 }
 
+// The page's keys for a menu entry, in the design's text ("F1", "Ctrl+Q"), the first shown.
+std::string keys(const layout::MenuEntry& entry)
+{
+    std::string out;
+    for (std::string_view key : entry.pageKeys)
+        if (!key.empty())
+            out += (out.empty() ? "" : ",") + str(key);
+    return out.empty() ? out : ",\"keys\":[" + out + "]";
+}
+
 std::string window(const layout::Window& w)
 {
     const bool main = w.border == layout::Border::Single;
@@ -165,7 +175,7 @@ std::string window(const layout::Window& w)
             for (std::size_t e = 0; e < menu.entries.size(); ++e) {
                 const layout::MenuEntry& entry = menu.entries[e];
                 out += std::string(e ? "," : "") + "{\"name\":" + str(entry.name);
-                out += entry.separator() ? ",\"separator\":true}" : ",\"text\":" + str(entry.text) + "}";
+                out += entry.separator() ? ",\"separator\":true}" : ",\"text\":" + str(entry.text) + keys(entry) + "}";
             }
             out += "]}";
         }

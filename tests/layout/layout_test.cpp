@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -56,6 +58,33 @@ TEST_P(WindowDesign, TabOrderAndMenusNameRealEntries)
         for (const layout::MenuEntry& entry : menu.entries) {
             EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
             EXPECT_EQ(window.find(entry.name), nullptr) << entry.name << " is also a control";
+        }
+    }
+}
+
+TEST_P(WindowDesign, MenuKeysAreTheDesktopsAndEachStandsForOneEntry)
+{
+    const layout::Window& window = *GetParam();
+    std::map<std::string_view, std::string_view> owner;
+    for (const layout::Menu& menu : window.menus) {
+        for (const layout::MenuEntry& entry : menu.entries) {
+            if (entry.separator()) {
+                EXPECT_TRUE(entry.keys[0].empty() && entry.pageKeys[0].empty()) << entry.name;
+            }
+            for (std::string_view key : entry.keys) {
+                if (!key.empty()) {
+                    EXPECT_TRUE(owner.emplace(key, entry.name).second) << key << " twice: " << entry.name;
+                }
+            }
+            // The page leaves out what a browser keeps; it has no key the desktop lacks.
+            for (std::string_view key : entry.pageKeys) {
+                if (!key.empty()) {
+                    EXPECT_NE(std::ranges::find(entry.keys, key), entry.keys.end()) << key << " of " << entry.name;
+                }
+            }
+            // A key stands first: an entry's second key shows only with a first.
+            EXPECT_TRUE(!entry.keys[0].empty() || entry.keys[1].empty()) << entry.name;
+            EXPECT_TRUE(!entry.pageKeys[0].empty() || entry.pageKeys[1].empty()) << entry.name;
         }
     }
 }

@@ -145,7 +145,8 @@ export const stories = {
       { role: 'menuitem', name: 'Gra', expanded: true },
       { role: 'menu', name: 'Gra' },
       { role: 'menuitem', name: 'Lokal', focused: true },
-      { role: 'menuitem', name: 'Zakończ', keyshortcuts: 'Control+Q' },
+      // Firefox quits on Ctrl+Q: the page gives Zakończ no key.
+      { role: 'menuitem', name: 'Zakończ', keyshortcuts: undefined },
     ]);
     await page.keyboard.press('Escape');
     await page.keyboard.press('ArrowRight');
@@ -230,7 +231,7 @@ export const stories = {
   },
 
   // A whole game with keys alone: prices, every dialog through its button, the menu or its
-  // shortcut, the boxes as they come, the tricks on day 50 and the end by Ctrl+Q.
+  // shortcut, the boxes as they come, the tricks on day 50 and the end from the menu.
   async 'a game played with keys alone'({ browser, url }) {
     const page = await openGame(browser, url, '?tempo=8');
     const player = keyboardPlayer(page);
@@ -379,9 +380,10 @@ export const stories = {
     await attempt('Sztuczki closed', () => press('Escape'), closed('TipsForm'));
     equal(await focused(), 'MainForm.Button4', 'Sztuczki gives the focus back to its button');
 
-    // The end: Ctrl+Q, and the link to a new game has the focus.
+    // The end: Alt+G and Zakończ's letter, and the link to a new game has the focus.
     await attempt('the end', async () => {
-      await chord('Control', 'KeyQ');
+      await chord('Alt', 'KeyG');
+      await press('z', 'Zakończ by its letter');
       await waitFor(page, () => !document.getElementById('ended').hidden, undefined, 3000).catch(() => {});
     }, () => page.$eval('#ended', (el) => !el.hidden));
     await waitFor(page, () => document.activeElement === document.querySelector('#ended a'), undefined, 3000);

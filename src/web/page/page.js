@@ -416,8 +416,20 @@
   }
   document.addEventListener('pointerdown', (e) => { if (e.pointerType === 'touch' && !hintBox.hidden) hintBox.hidden = true; }, true);
 
-  // The shortcuts of the main window's menu entries, shown beside them as on the desktop.
-  const shortcuts = { POMOC2: ['F1', 'F1'], Zakocz1: ['Ctrl+Q', 'Control+Q'] };
+  // A key of the design's menu table ("F1", "Ctrl+Q"): the text shown beside its entry, as a
+  // screen reader is told it, and whether a key press is it.
+  function menuKey(text) {
+    const parts = text.split('+');
+    const name = parts.pop();
+    const held = new Set(parts.map((part) => part.toLowerCase()));
+    const modifiers = [['ctrl', 'Control', 'ctrlKey'], ['alt', 'Alt', 'altKey'], ['shift', 'Shift', 'shiftKey'], ['meta', 'Meta', 'metaKey']];
+    const spoken = [...modifiers.filter(([m]) => held.has(m)).map(([, word]) => word), name].join('+');
+    // A letter or a digit by its place on the keyboard, whatever the layout makes of it.
+    const code = /^[A-Z]$/.test(name) ? `Key${name}` : /^[0-9]$/.test(name) ? `Digit${name}` : '';
+    const matches = (e) => modifiers.every(([m, , flag]) => e[flag] === held.has(m)) &&
+      (code ? e.code === code || e.key.toUpperCase() === name : e.key === name);
+    return { shown: text, spoken, matches };
+  }
 
   // The menu bar, by mouse and by keys as on the desktop: F10 or a tap of Alt takes the focus to
   // it, Alt and a title's first letter drops that menu, the arrows move, Enter or Space chooses,
@@ -427,6 +439,7 @@
     bar.className = 'menubar';
     bar.setAttribute('role', 'menubar');
     const heads = [];
+    const keyed = [];  // [key, entry name] for every key of the menus' entries
     let open = null;
     let returnTo = null;
     const titleOf = (head) => head.firstChild;
@@ -499,14 +512,16 @@
         entry.textContent = item.text;
         entry.tabIndex = -1;
         entry.setAttribute('role', 'menuitem');
-        if (shortcuts[item.name]) {
-          const [shown, keys] = shortcuts[item.name];
+        if (item.keys && item.keys.length) {
+          // Shown beside the entry as on the desktop: its first key.
+          const keys = item.keys.map(menuKey);
           const hint = document.createElement('span');
           hint.className = 'shortcut';
           hint.setAttribute('aria-hidden', 'true');
-          hint.textContent = shown;
+          hint.textContent = keys[0].shown;
           entry.append(hint);
-          entry.setAttribute('aria-keyshortcuts', keys);
+          entry.setAttribute('aria-keyshortcuts', keys.map((k) => k.spoken).join(' '));
+          for (const k of keys) keyed.push([k, item.name]);
         }
         entry.addEventListener('click', () => { leave(true); post(Kind.Click, win.name, item.name); });
         entry.addEventListener('mouseenter', () => { if (bar.classList.contains('keys')) entry.focus({ preventScroll: true }); });
@@ -579,12 +594,9 @@
         if (active()) leave(true); else enter(heads[0], false);
       } else if (e.altKey && !e.ctrlKey && !e.metaKey && !(e.getModifierState && e.getModifierState('AltGraph')) && mnemonic(e)) {
         enter(mnemonic(e), true);
-      } else if (e.key === 'F1' && plain) {
+      } else if (keyed.some(([k]) => k.matches(e))) {
         if (active()) leave(true);
-        post(Kind.Click, win.name, 'POMOC2');
-      } else if ((e.key === 'q' || e.key === 'Q' || e.code === 'KeyQ') && e.ctrlKey && !e.altKey && !e.shiftKey && !e.metaKey) {
-        if (active()) leave(true);
-        post(Kind.Click, win.name, 'Zakocz1');
+        post(Kind.Click, win.name, keyed.find(([k]) => k.matches(e))[1]);
       } else {
         handled = false;
       }
