@@ -1,6 +1,7 @@
 // A timer with the semantics the game's rules are written for: its handler is called again,
 // nested, when the timer falls due while the handler still waits in a message box; at most one
 // tick per timer is pending. While the most boxes wait (kMaxOpenBoxes), a tick stays pending.
+// All of them can be paused at once; each then keeps the rest of its interval.
 #pragma once
 
 #include <QObject>
@@ -13,21 +14,37 @@ namespace toolkit {
 class ReentrantTimer : public QObject {
     Q_OBJECT
 public:
-    // Starts counting at once.
+    // Starts counting at once (or, while the timers are paused, once they resume).
     ReentrantTimer(int intervalMs, std::function<void()> onTimer, QObject* parent = nullptr);
+    ~ReentrantTimer() override;
 
     int interval() const;
-    // A changed interval restarts the wait from now; the same interval leaves it alone.
-    // An interval of 0 or less stops the timer: it never falls due.
+    // A changed interval restarts the wait from now (while paused: from the resumption); the same
+    // interval leaves it alone. An interval of 0 or less stops the timer: it never falls due.
     void setInterval(int intervalMs);
 
 private:
+    friend void setTimersPaused(bool paused);
+    void pause();
+    void resume();
+    void restElapsed();
     void fallDue();
     void deliver();
 
     QTimer timer_;
+    QTimer rest_;  // after a pause: the part of the interval that was left, once
     std::function<void()> onTimer_;
     bool pending_ = false;
+    // The tick came due to be delivered while paused: it is delivered on resumption.
+    bool heldByThePause_ = false;
+    int restMs_ = -1;  // while paused: what is left of the interval; -1, nothing to count
 };
+
+// Holds every ReentrantTimer still (paused) or lets them go on. The time spent paused does not
+// count: on resumption each timer falls due after what was left of its interval, then keeps its
+// interval again. A tick already pending stays pending and is delivered on resumption. Message
+// boxes and dialogs are not affected.
+void setTimersPaused(bool paused);
+bool timersPaused();
 
 }  // namespace toolkit
