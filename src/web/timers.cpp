@@ -48,14 +48,6 @@ bool GameTimers::takePending(TimerId& id)
     return false;
 }
 
-bool GameTimers::anyPending() const
-{
-    for (const Timer& timer : timers_)
-        if (timer.pending)
-            return true;
-    return false;
-}
-
 double GameTimers::nextDeadline() const
 {
     double next = std::numeric_limits<double>::infinity();

@@ -19,14 +19,12 @@ public:
 
     // A changed interval restarts that timer's wait from now; the same one leaves it alone.
     void setInterval(TimerId timer, int intervalMs, double nowMs);
-    int interval(TimerId timer) const { return timers_[index(timer)].intervalMs; }
 
     // Marks every timer whose deadline has passed as pending.
     void markDue(double nowMs);
     // The first pending timer in the order of the game's timer list, its tick taken
     // (the pending mark cleared before its handler runs); false when none is pending.
     bool takePending(TimerId& timer);
-    bool anyPending() const;
     // The earliest deadline of a timer that is not pending already.
     double nextDeadline() const;
 
