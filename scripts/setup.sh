@@ -35,7 +35,8 @@ test_packages=(
 web_packages=(
   emscripten nodejs npm fonttools python3-brotli fonts-liberation2 fonts-paratype
 )
-web_test_packages=("${web_packages[@]}" chromium firefox-esr)
+# node-acorn: the page's modules parsed for their shape (tests/web/page_shape.mjs).
+web_test_packages=("${web_packages[@]}" chromium firefox-esr node-acorn)
 test_packages+=("${web_test_packages[@]}")
 bench_packages=("${test_packages[@]}" libbenchmark-dev)
 # The core, its unit tests and the scenario runner for other architectures, run under qemu-user.

@@ -55,6 +55,8 @@ if [ "$failed" = 0 ]; then
   echo "web scenario runner: $(timeout 120 node "$web" tests/scenarios/*.txt | tail -1), output and exit codes as native"
 fi
 
+# The page's script in small modules, each of which parses.
+node tests/web/page_shape.mjs src/web/page || failed=1
 # The browser stories. npm ci installs the pinned puppeteer-core; no browser is ever downloaded.
 export PUPPETEER_SKIP_DOWNLOAD=1
 (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)

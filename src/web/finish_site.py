@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Finishes the built site: writes the offline worker with this build's id and files, then stores a
-brotli and a gzip copy beside every file worth compressing, for any static host (and
-scripts/serve-web.mjs) to send as they are.
+"""Finishes the built site: preloads the modules of the page's script in the page, writes the
+offline worker with this build's id and files, then stores a brotli and a gzip copy beside
+every file worth compressing, for any static host (and scripts/serve-web.mjs) to send as they are.
 
     finish_site.py SITE_DIR WORKER_TEMPLATE
+
+The page's modules are found from the imports of page.js and preloaded between two marks in
+index.html (anything between them replaced), so that a browser fetches them all at once rather
+than one import after another.
 
 The build id is a hash of every file the worker keeps, names and contents: a new build of any of
 them is a new worker, which replaces the whole cache at once.
@@ -12,6 +16,7 @@ import gzip
 import hashlib
 import json
 import os
+import re
 import sys
 
 import brotli
@@ -19,6 +24,42 @@ import brotli
 COMPRESSIBLE = {'.html', '.js', '.css', '.wasm', '.json', '.svg', '.webmanifest'}
 # Kept for offline play: the whole site but the worker itself and the stored copies.
 SKIPPED = {'sw.js'}
+
+
+# `import ... from './name.js'` or `import './name.js'`, at the start of a line, over lines too.
+IMPORT = re.compile(r"""^import\s+(?:[^'";]*?\sfrom\s+)?'\./([\w./-]+\.js)';""", re.M)
+ENTRY = 'page.js'
+MODULES_START = '<!-- The modules of page.js, preloaded (finish_site.py): -->'
+MODULES_END = '<!-- The end of the modules. -->'
+
+
+def page_modules(site):
+    """The page's modules, its entry first, each once, in the order they are first imported."""
+    found, waiting = [], [ENTRY]
+    while waiting:
+        module = waiting.pop(0)
+        if module in found:
+            continue
+        try:
+            with open(os.path.join(site, module), encoding='utf-8') as f:
+                source = f.read()
+        except FileNotFoundError:
+            sys.exit(f'finish_site: the page imports {module}, which the site lacks')
+        found.append(module)
+        folder = os.path.dirname(module)
+        waiting += [os.path.normpath(os.path.join(folder, name)).replace(os.sep, '/') for name in IMPORT.findall(source)]
+    return found
+
+
+def preload_modules(site):
+    path = os.path.join(site, 'index.html')
+    with open(path, encoding='utf-8') as f:
+        page = f.read()
+    marks = re.compile(f'({re.escape(MODULES_START)}\n).*?(?={re.escape(MODULES_END)})', re.S)
+    if not marks.search(page):
+        sys.exit(f'finish_site: {path} has no marks for the modules')
+    preloads = ''.join(f'<link rel="modulepreload" href="{module}">\n' for module in page_modules(site))
+    write_if_changed(path, marks.sub(lambda m: m.group(1) + preloads, page, count=1).encode('utf-8'))
 
 
 def site_files(site):
@@ -46,6 +87,7 @@ def write_if_changed(path, data):
 
 def main():
     site, template = sys.argv[1], sys.argv[2]
+    preload_modules(site)
     files = site_files(site)
     digest = hashlib.sha256()
     for path in files:

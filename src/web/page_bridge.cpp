@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 // Each import calls a method of the page object that the page handed to the module at start
-// (Module.page, see page/kuflomat.js).
+// (Module.page, see page/bridge.js).
 
 EM_ASYNC_JS(void, kuflomat_wait_for_page, (double timeoutMs), { await Module.page.wait(timeoutMs); });
 

@@ -1,0 +1,44 @@
+// Where the focus goes: Tab's way round a window, the control a closed box or dialog gives the
+// focus back to, and whether a window's own keys act now.
+
+import { desk } from './desk.js';
+
+// The control outside the message boxes and menus that last had the focus: a box closed, the
+// focus goes back to it.
+let outside = null;
+document.addEventListener('focusin', (e) => {
+  const target = e.target;
+  if (target instanceof Element && target.closest('.window:not(.box)') && !target.closest('.menubar')) outside = target;
+});
+export const focusOutside = () => outside;
+export const setFocusOutside = (element) => { outside = element; };
+
+// The controls Tab reaches in a window, in order: enabled, shown, in the design's tab order.
+export function tabCycle(element) {
+  return [...element.querySelectorAll('[tabindex]')]
+    .filter((el) => el.tabIndex > 0 && !el.disabled && el.offsetParent)
+    .sort((a, b) => a.tabIndex - b.tabIndex);
+}
+
+function focusable(el) {
+  return !!el && el.isConnected && !el.disabled && !el.closest('[hidden], [inert]') && el.getClientRects().length > 0;
+}
+
+// Focuses `preferred` when it can take the focus inside `element`, else the window's first control.
+export function focusWithin(element, preferred) {
+  const target = focusable(preferred) && element.contains(preferred) ? preferred : tabCycle(element)[0] || element;
+  target.focus({ preventScroll: true });
+}
+
+// The window that takes the player's input now: the shown dialog, else the main window.
+export function inputWindow() {
+  return desk.dialog ? desk.dialog.element : desk.main && desk.main.element;
+}
+
+// Whether the window's own keys (its menu's, its shortcuts) act now: it takes input, and the
+// focus is in it rather than in a message box or another window.
+export function takesKeys(win) {
+  if (win.element.hidden || win.element.inert || win.element.closest('[inert]') || document.body.classList.contains('ended')) return false;
+  const focused = document.activeElement;
+  return !focused || focused === document.body || win.element.contains(focused);
+}

@@ -1,0 +1,29 @@
+// What the module asks the page about the player's browser: the tempo of its timers and the
+// decimal separator of the visitor's languages.
+
+// ?tempo=N divides every timer interval by N. For tests only; the address is anyone's to type,
+// so only a plain decimal number counts, and it is held between a hundredth (the longest timer,
+// 40 s, then waits 4000 s, well inside what a browser's timer takes) and a thousand (a day every
+// 4 ms, which leaves the page time to draw and the rival's timer its turn).
+const tempoRange = [0.01, 1000];
+export const tempo = (() => {
+  const text = new URLSearchParams(location.search).get('tempo');
+  if (!text || !/^[0-9]{1,9}(\.[0-9]{1,9})?$/.test(text)) return 1;
+  return Math.min(tempoRange[1], Math.max(tempoRange[0], Number(text)));
+})();
+
+// The separator of the visitor's own languages, not of the browser's default number format: a
+// browser in English on a Polish visitor's machine still gets the comma the help promises.
+// Asked for once, when the module starts (see timer_worker.js for why not sooner).
+export function decimalSeparator() {
+  const wanted = [...(navigator.languages || []), navigator.language].filter(Boolean);
+  for (const locales of [wanted, undefined]) {
+    try {
+      const part = new Intl.NumberFormat(locales).formatToParts(1.5).find((p) => p.type === 'decimal');
+      if (part) return part.value;
+    } catch (e) {
+      // A language tag Intl does not take: the browser's default then.
+    }
+  }
+  return '.';
+}
