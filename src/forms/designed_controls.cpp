@@ -214,7 +214,7 @@ QFont font(const layout::Font& design)
 
 void fitToText(QLabel* label)
 {
-    label->resize(label->sizeHint());
+    label->resize(toolkit::labelSize(label));
 }
 
 GameCaption::GameCaption(QLabel* label) : label(label), shown(label->text().toStdString()) {}

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QRawFont>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -27,10 +29,21 @@ int widthAt(QWidget* widget, int stretch, const std::function<int()>& measure)
     return measure();
 }
 
-// A stretch is relative to the normal width, not to the face's own: a condensed face (the display
-// face's stand-in is one) is already at 75. Measured rather than asked, as the fonts differ.
+// The stretch of the widget's face itself (100 for a face of normal width), from its width class
+// in the OpenType "OS/2" table: a stretch is relative to the normal width, not to the face's own,
+// and a condensed face (the display face's stand-in is one) is already at 75. Read from the face
+// the text is drawn in, so that no font engine of another stretch is loaded to measure it; where
+// the face has no such table, measured at 100.
 int faceStretch(QWidget* widget, int natural, const std::function<int()>& measure)
 {
+    // The width classes 1 to 9 of the OpenType specification, as percentages of the normal width.
+    constexpr int kStretchOfClass[] = {50, 62, 75, 87, 100, 112, 125, 150, 200};
+    const QByteArray os2 = QRawFont::fromFont(widget->font()).fontTable("OS/2");
+    if (os2.size() >= 8) {
+        const int widthClass = (static_cast<uchar>(os2[6]) << 8) | static_cast<uchar>(os2[7]);
+        if (widthClass >= 1 && widthClass <= 9)
+            return kStretchOfClass[widthClass - 1];
+    }
     const int normal = widthAt(widget, 100, measure);
     return normal > 0 ? static_cast<int>(std::lround(100.0 * natural / normal)) : 100;
 }
@@ -44,7 +57,7 @@ int estimatedStretch(QWidget* widget, double ratio, int natural, const std::func
 
 // Stretches `widget`'s text by `ratio` of its natural width: of the stretches near it, the one
 // whose width comes closest to `target` (never above it when `notWider`; of equal widths the
-// smallest stretch), as widths move in whole pixels.
+// smallest stretch, unless the estimate itself gives the target), as widths move in whole pixels.
 // Every stretch measured is a font engine of its own (about a millisecond), so the search walks
 // from the estimate towards the target instead of measuring each one: a wider stretch never gives
 // a narrower text, so once the walk has passed the target, the stretches beyond come no closer.
@@ -65,12 +78,11 @@ void stretchBy(QWidget* widget, double ratio, int natural, int target, bool notW
         return;
     }
 
-    // The usual case, verified with one more measurement: the estimate gives the target exactly
-    // and the stretch below it falls short, so no smaller stretch gives the same width.
-    if (estimate >= low && width(estimate) == target && (estimate == low || width(estimate - 1) < target)) {
-        widthAt(widget, estimate, measure);
-        return;
-    }
+    // The usual case: the estimate gives the target exactly, and is taken. A smaller stretch may
+    // give the same width (widths move in whole pixels); the text measures the design's width
+    // either way, and proving the estimate the smallest would load one more font engine.
+    if (estimate >= low && width(estimate) == target)
+        return;  // the widget has the estimate's font
 
     // The widest stretch of the window that is not wider than the target (or none), and the next.
     int notAbove = std::clamp(estimate, low, high);
@@ -99,18 +111,41 @@ void stretchBy(QWidget* widget, double ratio, int natural, int target, bool notW
 }
 }  // namespace
 
+QSize labelSize(QLabel* label)
+{
+    const QString text = label->text();
+    const bool plain =
+        label->textFormat() == Qt::PlainText || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+    // What QLabel measures otherwise: no text, a picture, word wrap, a text document (rich or
+    // selectable text), a mnemonic, a frame, margins or an indent of its own.
+    if (text.isEmpty() || !plain || !label->pixmap().isNull() || label->movie() || label->wordWrap() ||
+        (label->textInteractionFlags() & ~Qt::LinksAccessibleByMouse) != Qt::NoTextInteraction || label->buddy() ||
+        label->margin() != 0 || label->indent() > 0 || label->frameWidth() > 0)
+        return label->sizeHint();
+    label->ensurePolished();  // as the hint is measured: the style may give the label its font
+    // As QLabel lays out its text: no centring (it rounds), in a box wider than any line.
+    const Qt::Alignment align =
+        QStyle::visualAlignment(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, label->alignment());
+    const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const QMargins margins = label->contentsMargins();
+    const int room = 2000 - margins.left() - margins.right();
+    const QSize measured = label->fontMetrics().boundingRect(0, 0, room, 2000, flags, text).size();
+    return (measured + QSize(margins.left() + margins.right(), margins.top() + margins.bottom()))
+        .expandedTo(label->minimumSize());
+}
+
 void fitLabelWidth(QLabel* label, int designWidth)
 {
-    const auto measure = [label] { return label->sizeHint().width(); };
+    const auto measure = [label] { return labelSize(label).width(); };
     const int natural = widthAt(label, 0, measure);
     const double ratio = natural > 0 ? static_cast<double>(designWidth) / natural : 1.0;
     if (designWidth <= 0 || std::abs(natural - designWidth) <= 1) {
-        label->resize(label->sizeHint());
+        label->resize(labelSize(label));
     } else if (ratio < kMinRatio || ratio > kMaxRatio) {
-        label->resize(std::max(designWidth, natural), label->sizeHint().height());
+        label->resize(std::max(designWidth, natural), labelSize(label).height());
     } else {
         stretchBy(label, ratio, natural, designWidth, false, measure);
-        label->resize(label->sizeHint());
+        label->resize(labelSize(label));
     }
 }
 

@@ -6,8 +6,14 @@
 
 class QAbstractButton;
 class QLabel;
+class QSize;
 
 namespace toolkit {
+
+// The size a label's own hint gives it (QLabel::sizeHint), for a label of plain text laid out once:
+// the hint lays its text out three times (at its preferred, widest and narrowest width), which
+// for a text without word wrap are the same. Any other label is asked for its hint.
+QSize labelSize(QLabel* label);
 
 // Gives a label whose width follows its text the design's width: its font is stretched so that the
 // text measures `designWidth`. A box much wider than its text (a large heading, a caption of our
