@@ -1,14 +1,18 @@
 #include "game_program.h"
 
 #include "Main.h"
+#include "designed_controls.h"
 #include "window_host.h"
 #include "windows.h"
+
+#include "design_fonts.h"
 
 #include "chance.h"
 #include "errors.h"
 #include "game.h"
 
 #include "application.h"
+#include "classic_style.h"
 #include "fonts.h"
 
 #include <QIcon>
@@ -47,7 +51,13 @@ void run(toolkit::Application& app, const std::function<void(kuflomat::Game&)>& 
     // the last window would close every window first.
     QApplication::setQuitOnLastWindowClosed(false);
     toolkit::installFontSubstitutions();
-    QApplication::setWindowIcon(programIcon());
+    // Every window's base face, for what has no design font of its own (the menus, the message
+    // boxes, the hints): the desktop's default face would be one more font engine, and its search
+    // through the fallback fonts, before the first window is shown.
+    QApplication::setFont(forms::font(layout::kBaseFont));
+    // Every window of the game asks for the classic look; set before the first is built, no window
+    // is polished in the desktop's style first.
+    toolkit::useClassicLook();
 
     // Qt's own texts (the OK of a message box, a text field's context menu) in Polish, like the game.
     QTranslator qtTexts;
@@ -65,6 +75,9 @@ void run(toolkit::Application& app, const std::function<void(kuflomat::Game&)>& 
     if (prepare)
         prepare(game);
     mainWindow->show();
+    // Decoding the icon's pictures is no reason to show the window later: the window system takes
+    // the icon as well once the window is mapped, and every later window takes it at its creation.
+    QApplication::setWindowIcon(programIcon());
     app.exec();
 
     host.detach();

@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "classic_style.h"
 #include "message_box.h"
 
 #include <QDesktopServices>
@@ -175,6 +176,12 @@ private:
 
 void setHintDelay(int milliseconds)
 {
+    // The classic look keeps the delay itself: the application's style is not set once more, which
+    // would polish every window again.
+    if (auto* classic = qobject_cast<ClassicStyle*>(QApplication::style())) {
+        classic->setHintDelay(milliseconds);
+        return;
+    }
     if (hintDelayStyle && QApplication::style() == hintDelayStyle) {
         hintDelayStyle->setDelay(milliseconds);
         return;

@@ -303,6 +303,8 @@ int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     case SH_DialogButtonBox_ButtonsHaveIcons:
         // Classic buttons carry words only (and no icon theme is asked for one).
         return 0;
+    case SH_ToolTip_WakeUpDelay:
+        return hintDelay_ >= 0 ? hintDelay_ : QProxyStyle::styleHint(hint, option, widget, returnData);
     default:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }

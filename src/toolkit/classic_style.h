@@ -29,6 +29,12 @@ public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contentsSize,
                            const QWidget* widget) const override;
+
+    // The delay before a hint shows (Qt has no application-wide one); negative: the base style's.
+    void setHintDelay(int milliseconds) { hintDelay_ = milliseconds; }
+
+private:
+    int hintDelay_ = -1;
 };
 
 // Puts the classic look over the application's style, once; every game window asks for it.

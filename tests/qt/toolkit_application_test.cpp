@@ -3,6 +3,7 @@
 // address, and the end request (last, as it ends the event loop).
 
 #include "application.h"
+#include "classic_style.h"
 #include "message_box.h"
 
 #include <QDesktopServices>
@@ -194,6 +195,8 @@ void ApplicationTest::exceptionFromKeyHandlerIsReported()
 
 void ApplicationTest::hintDelayKeepsTheStyle()
 {
+    // A style of the desktop's: wrapped, so that everything else looks as before.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QStyle* before = QApplication::style();
     const QString styleName = before->name();
     const int frame = before->pixelMetric(QStyle::PM_DefaultFrameWidth);
@@ -218,6 +221,15 @@ void ApplicationTest::hintDelayKeepsTheStyle()
     toolkit::setHintDelay(400);
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 400);
     QCOMPARE(qobject_cast<QProxyStyle*>(QApplication::style())->baseStyle()->name(), QStringLiteral("fusion"));
+
+    // The classic look keeps the delay itself: the style is not set again.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    toolkit::useClassicLook();
+    QStyle* classic = QApplication::style();
+    toolkit::setHintDelay(250);
+    QCOMPARE(QApplication::style(), classic);
+    QCOMPARE(classic->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 250);
+    QCOMPARE(classic->pixelMetric(QStyle::PM_DefaultFrameWidth), frame);
 }
 
 void ApplicationTest::hintDelayShowsHintsAfterIt()
