@@ -58,7 +58,7 @@ public:
     void PrzeciwnikTimer1Timer();
 
     // advertising dialog
-    void ReklamaCampaignClick(int button);  // Button2..Button7
+    void ReklamaCampaignClick(int button);  // a campaign's button, by its number (campaigns.h)
     void ReklamaButton1Click();             // OK: the payment for selling to minors
 
     // premises dialog
@@ -67,7 +67,7 @@ public:
     void LokalButton3Click();  // dismiss guards
 
     // tricks dialog
-    void TipsButtonClick(int button);  // Button1..Button5 and Button7..Button9
+    void TipsButtonClick(int button);  // a trick's button, by its number (tricks.h)
 
     // options dialog
     void OpcjeButton1Click();  // OK

@@ -1,4 +1,4 @@
-// The advertising dialog: six campaigns bought for popularity, and the switch for selling beer
+// The advertising dialog: the campaigns bought for popularity, and the switch for selling beer
 // to minors, paid on OK.
 #pragma once
 

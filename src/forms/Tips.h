@@ -1,4 +1,4 @@
-// The tricks dialog: eight tricks against the rival, each with its "Wykonaj" button.
+// The tricks dialog: the tricks against the rival, each with its "Wykonaj" button.
 #pragma once
 
 #include "designed_dialog.h"

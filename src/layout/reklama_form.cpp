@@ -1,13 +1,43 @@
-// The advertising dialog: six campaigns, the switch for selling to minors, OK.
+// The advertising dialog: a row for each campaign (its label with the price, its "Reklamuj"
+// button) in the group "Popularność", drawn from the rules' rows; below it the switch for selling
+// to minors and OK. The dialog grows with its rows.
 #include "window_designs.h"
 
+#include "composed_text.h"
 #include "design_fonts.h"
+#include "numbered_names.h"
+
+#include "campaigns.h"
+
+#include <algorithm>
 
 namespace layout {
 
 namespace {
 
-constexpr Control kControls[] = {
+using kuflomat::kCampaigns;
+
+constexpr std::size_t kRows = std::size(kCampaigns);
+
+// The rows in GroupBox1, 24 pixels apart, each button 3 pixels above its label; the group ends a
+// row's step and a pixel below its last label, and what lies below it moves down with it.
+constexpr int kRowStep = 24;
+constexpr int kFirstLabelTop = 24;
+constexpr int kGroupTop = 8;
+constexpr int kGroupHeight = kFirstLabelTop + kRowStep * static_cast<int>(kRows) + 1;
+constexpr int kImageGroupTop = kGroupTop + kGroupHeight + 7;
+constexpr int kOkTop = kImageGroupTop + 57 + 7;
+constexpr int kPanel2Height = kOkTop + 25 + 6;
+constexpr int kPanel2Top = 49;
+constexpr std::string_view kOk = "Button1";
+
+constexpr auto kLabelTexts =
+    composeEach(kCampaigns, [](const auto& campaign) { return pricedLabel(campaign.label, campaign.price); });
+constexpr auto kButtonNames =
+    composeEach(kCampaigns, [](const auto& campaign) { return numberedName("Button", campaign.button); });
+constexpr NumberedNames<kRows> kLabelNames{"Label", 3};
+
+constexpr Control kHeader[] = {
     {.name = "Panel1", .kind = Kind::Panel, .rect = {0, 0, 423, 49}, .background = Background::ButtonHighlight},
     {.name = "Label1",
      .parent = "Panel1",
@@ -21,49 +51,20 @@ constexpr Control kControls[] = {
      .text = "Dzięki reklamie polepszysz wizerunek twojego sklepu oraz podniesiesz popularność. ",
      .font = &kText12,
      .autoSize = true},
-    {.name = "Panel2", .kind = Kind::Panel, .rect = {0, 49, 423, 279}},
+    {.name = "Panel2", .kind = Kind::Panel, .rect = {0, kPanel2Top, 423, kPanel2Height}},
     {.name = "GroupBox1",
      .kind = Kind::GroupBox,
      .parent = "Panel2",
-     .rect = {72, 8, 273, 169},
+     .rect = {72, kGroupTop, 273, kGroupHeight},
      .text = " Popularność ",
      .font = &kText13},
-    {.name = "Label3",
-     .parent = "GroupBox1",
-     .rect = {16, 24, 136, 15},
-     .text = "Reklama w prasie - 1000 zł",
-     .autoSize = true},
-    {.name = "Button2", .kind = Kind::Button, .parent = "GroupBox1", .rect = {184, 21, 75, 20}, .text = "Reklamuj"},
-    {.name = "Label4", .parent = "GroupBox1", .rect = {16, 48, 71, 15}, .text = "Ulotki - 200 zł", .autoSize = true},
-    {.name = "Button3", .kind = Kind::Button, .parent = "GroupBox1", .rect = {184, 45, 75, 20}, .text = "Reklamuj"},
-    {.name = "Label5",
-     .parent = "GroupBox1",
-     .rect = {16, 72, 146, 15},
-     .text = "Reklama w telewizji - 5000 zł",
-     .autoSize = true},
-    {.name = "Button4", .kind = Kind::Button, .parent = "GroupBox1", .rect = {184, 69, 75, 20}, .text = "Reklamuj"},
-    {.name = "Label6",
-     .parent = "GroupBox1",
-     .rect = {16, 96, 157, 15},
-     .text = "Reklama w Internecie - 1500 zł",
-     .autoSize = true},
-    {.name = "Button5", .kind = Kind::Button, .parent = "GroupBox1", .rect = {184, 93, 75, 20}, .text = "Reklamuj"},
-    {.name = "Label7",
-     .parent = "GroupBox1",
-     .rect = {16, 120, 131, 15},
-     .text = "Reklama w radiu - 1250 zł",
-     .autoSize = true},
-    {.name = "Button6", .kind = Kind::Button, .parent = "GroupBox1", .rect = {184, 117, 75, 20}, .text = "Reklamuj"},
-    {.name = "Label8",
-     .parent = "GroupBox1",
-     .rect = {16, 144, 165, 15},
-     .text = "Reklama na bilboardach - 600 zł",
-     .autoSize = true},
-    {.name = "Button7", .kind = Kind::Button, .parent = "GroupBox1", .rect = {184, 141, 75, 20}, .text = "Reklamuj"},
+};
+
+constexpr Control kFooter[] = {
     {.name = "GroupBox2",
      .kind = Kind::GroupBox,
      .parent = "Panel2",
-     .rect = {72, 184, 273, 57},
+     .rect = {72, kImageGroupTop, 273, 57},
      .text = " Wizerunek ",
      .font = &kText13},
     {.name = "CheckBox1",
@@ -71,16 +72,53 @@ constexpr Control kControls[] = {
      .parent = "GroupBox2",
      .rect = {16, 24, 185, 17},
      .text = "Sprzedawaj piwo niepełnoletnim :]"},
-    {.name = "Button1",
+    {.name = kOk,
      .kind = Kind::Button,
      .parent = "Panel2",
-     .rect = {168, 248, 75, 25},
+     .rect = {168, kOkTop, 75, 25},
      .text = "OK",
      .enter = EnterKey::Default},
 };
 
-constexpr std::string_view kTabOrder[] = {"Button1", "Button2", "Button3", "Button4",
-                                          "Button5", "Button6", "Button7", "CheckBox1"};
+constexpr std::size_t kControlCount = std::size(kHeader) + 2 * kRows + std::size(kFooter);
+
+// Each row's label, then its button.
+constexpr std::array<Control, kControlCount> makeControls()
+{
+    std::array<Control, kControlCount> controls{};
+    auto next = std::copy(std::begin(kHeader), std::end(kHeader), controls.begin());
+    for (std::size_t i = 0; i < kRows; ++i) {
+        const int labelTop = kFirstLabelTop + kRowStep * static_cast<int>(i);
+        *next++ = {.name = kLabelNames[i],
+                   .parent = "GroupBox1",
+                   .rect = {16, labelTop, kCampaigns[i].labelWidth, 15},
+                   .text = kLabelTexts[i].view(),
+                   .autoSize = true};
+        *next++ = {.name = kButtonNames[i].view(),
+                   .kind = Kind::Button,
+                   .parent = "GroupBox1",
+                   .rect = {184, labelTop - 3, 75, 20},
+                   .text = "Reklamuj"};
+    }
+    std::copy(std::begin(kFooter), std::end(kFooter), next);
+    return controls;
+}
+
+constexpr std::array<Control, kControlCount> kControls = makeControls();
+
+// OK and the campaigns' buttons by their numbers, then the switch.
+constexpr std::array<std::string_view, kRows + 2> makeTabOrder()
+{
+    std::array<std::string_view, kRows + 2> order{};
+    order[0] = kOk;
+    for (std::size_t i = 0; i < kRows; ++i)
+        order[i + 1] = kButtonNames[i].view();
+    sortByNumber(order.begin(), order.end() - 1);
+    order[kRows + 1] = "CheckBox1";
+    return order;
+}
+
+constexpr std::array<std::string_view, kRows + 2> kTabOrder = makeTabOrder();
 
 }  // namespace
 
@@ -88,7 +126,7 @@ const Window kReklamaForm{
     .name = "ReklamaForm",
     .caption = "Reklama",
     .clientWidth = 423,
-    .clientHeight = 328,
+    .clientHeight = kPanel2Top + kPanel2Height,
     .font = kBaseFont,
     .controls = kControls,
     .tabOrder = kTabOrder,

@@ -1,13 +1,39 @@
-// The tricks dialog: eight tricks against the rival, each with its "Wykonaj" button, and OK.
+// The tricks dialog: a row for each trick (its label with the price, its "Wykonaj" button), drawn
+// from the rules' rows, and OK below them. The dialog grows with its rows.
 #include "window_designs.h"
 
+#include "composed_text.h"
 #include "design_fonts.h"
+#include "numbered_names.h"
+
+#include "tricks.h"
+
+#include <algorithm>
 
 namespace layout {
 
 namespace {
 
-constexpr Control kControls[] = {
+using kuflomat::kTricks;
+
+constexpr std::size_t kRows = std::size(kTricks);
+
+// The rows in Panel2: labels 24 pixels apart, each button 2 pixels above its label unless the row
+// drops it; OK 40 pixels below the last label.
+constexpr int kRowStep = 24;
+constexpr int kFirstLabelTop = 16;
+constexpr int kOkTop = kFirstLabelTop + kRowStep * static_cast<int>(kRows - 1) + 40;
+constexpr int kPanel2Height = kOkTop + 25 + 7;
+constexpr int kPanel2Top = 49;
+constexpr std::string_view kOk = "Button6";
+
+constexpr auto kLabelTexts =
+    composeEach(kTricks, [](const auto& trick) { return pricedLabel(trick.label, trick.price); });
+constexpr auto kButtonNames =
+    composeEach(kTricks, [](const auto& trick) { return numberedName("Button", trick.button); });
+constexpr NumberedNames<kRows> kLabelNames{"Label", 2};
+
+constexpr Control kHeader[] = {
     {.name = "Panel1",
      .kind = Kind::Panel,
      .rect = {0, 0, 409, 49},
@@ -18,66 +44,53 @@ constexpr Control kControls[] = {
      .rect = {8, 8, 194, 15},
      .text = "Chesz uprzykrzyć Drabułowi życie?",
      .autoSize = true},
-    {.name = "Panel2", .kind = Kind::Panel, .rect = {0, 49, 409, 256}, .font = &kText12},
-    {.name = "Label2",
-     .parent = "Panel2",
-     .rect = {8, 16, 175, 15},
-     .text = "Naślij na Drabuła dresów - 1200 zł",
-     .autoSize = true},
-    {.name = "Label3",
-     .parent = "Panel2",
-     .rect = {8, 40, 239, 15},
-     .text = "Naślij na Drabuła dresów z bejzbolami - 2000 zł",
-     .autoSize = true},
-    {.name = "Label4",
-     .parent = "Panel2",
-     .rect = {8, 64, 334, 15},
-     .text = "Zadzwoń do Drabuła z wiadomością o podłożonej bombie - 1500 zł",
-     .autoSize = true},
-    {.name = "Label5",
-     .parent = "Panel2",
-     .rect = {8, 88, 217, 15},
-     .text = "Podłóż bombę w lokalu Drabuła - 10 000 zł",
-     .autoSize = true},
-    {.name = "Label6",
-     .parent = "Panel2",
-     .rect = {8, 112, 183, 15},
-     .text = "Wyślij mu list z pogróżkami - 1000 zł",
-     .autoSize = true},
-    {.name = "Label7",
-     .parent = "Panel2",
-     .rect = {8, 136, 171, 15},
-     .text = "Naślij na Drabusia SANEPID - 800 zł",
-     .autoSize = true},
-    {.name = "Label8",
-     .parent = "Panel2",
-     .rect = {8, 160, 208, 15},
-     .text = "Wybij szyby w sklepie Drabuła - 2000 zł",
-     .autoSize = true},
-    {.name = "Label9",
-     .parent = "Panel2",
-     .rect = {8, 184, 207, 15},
-     .text = "Wpuść szczury do sklepu Drabusia - 2500 zł",
-     .autoSize = true},
-    {.name = "Button1", .kind = Kind::Button, .parent = "Panel2", .rect = {344, 14, 59, 17}, .text = "Wykonaj"},
-    {.name = "Button2", .kind = Kind::Button, .parent = "Panel2", .rect = {344, 38, 59, 17}, .text = "Wykonaj"},
-    {.name = "Button3", .kind = Kind::Button, .parent = "Panel2", .rect = {344, 62, 59, 17}, .text = "Wykonaj"},
-    {.name = "Button4", .kind = Kind::Button, .parent = "Panel2", .rect = {344, 86, 59, 17}, .text = "Wykonaj"},
-    {.name = "Button5", .kind = Kind::Button, .parent = "Panel2", .rect = {344, 110, 59, 17}, .text = "Wykonaj"},
-    {.name = "Button7", .kind = Kind::Button, .parent = "Panel2", .rect = {344, 135, 59, 17}, .text = "Wykonaj"},
-    {.name = "Button8", .kind = Kind::Button, .parent = "Panel2", .rect = {344, 160, 59, 17}, .text = "Wykonaj"},
-    {.name = "Button9", .kind = Kind::Button, .parent = "Panel2", .rect = {344, 183, 59, 17}, .text = "Wykonaj"},
-    {.name = "Button6",
-     .kind = Kind::Button,
-     .parent = "Panel2",
-     .rect = {152, 224, 75, 25},
-     .text = "OK",
-     .enter = EnterKey::Default},
+    {.name = "Panel2", .kind = Kind::Panel, .rect = {0, kPanel2Top, 409, kPanel2Height}, .font = &kText12},
 };
 
-// OK is Button6, so it stands between the fifth and the sixth trick.
-constexpr std::string_view kTabOrder[] = {"Button1", "Button2", "Button3", "Button4", "Button5",
-                                          "Button6", "Button7", "Button8", "Button9"};
+constexpr Control kOkButton = {.name = kOk,
+                               .kind = Kind::Button,
+                               .parent = "Panel2",
+                               .rect = {152, kOkTop, 75, 25},
+                               .text = "OK",
+                               .enter = EnterKey::Default};
+
+constexpr std::size_t kControlCount = std::size(kHeader) + 2 * kRows + 1;
+
+// The labels first, then the buttons, then OK.
+constexpr std::array<Control, kControlCount> makeControls()
+{
+    std::array<Control, kControlCount> controls{};
+    auto next = std::copy(std::begin(kHeader), std::end(kHeader), controls.begin());
+    for (std::size_t i = 0; i < kRows; ++i)
+        *next++ = {.name = kLabelNames[i],
+                   .parent = "Panel2",
+                   .rect = {8, kFirstLabelTop + kRowStep * static_cast<int>(i), kTricks[i].labelWidth, 15},
+                   .text = kLabelTexts[i].view(),
+                   .autoSize = true};
+    for (std::size_t i = 0; i < kRows; ++i)
+        *next++ = {.name = kButtonNames[i].view(),
+                   .kind = Kind::Button,
+                   .parent = "Panel2",
+                   .rect = {344, kFirstLabelTop - 2 + kRowStep * static_cast<int>(i) + kTricks[i].buttonDrop, 59, 17},
+                   .text = "Wykonaj"};
+    *next = kOkButton;
+    return controls;
+}
+
+constexpr std::array<Control, kControlCount> kControls = makeControls();
+
+// The buttons by their numbers, so OK (Button6) stands among the tricks.
+constexpr std::array<std::string_view, kRows + 1> makeTabOrder()
+{
+    std::array<std::string_view, kRows + 1> order{};
+    for (std::size_t i = 0; i < kRows; ++i)
+        order[i] = kButtonNames[i].view();
+    order[kRows] = kOk;
+    sortByNumber(order.begin(), order.end());
+    return order;
+}
+
+constexpr std::array<std::string_view, kRows + 1> kTabOrder = makeTabOrder();
 
 }  // namespace
 
@@ -85,7 +98,7 @@ const Window kTipsForm{
     .name = "TipsForm",
     .caption = "Sztuczki :-)",
     .clientWidth = 409,
-    .clientHeight = 305,
+    .clientHeight = kPanel2Top + kPanel2Height,
     .font = kBaseFont,
     .controls = kControls,
     .tabOrder = kTabOrder,

@@ -7,10 +7,13 @@
 #include "Reklama.h"
 #include "Tips.h"
 
+#include "campaigns.h"
 #include "constants.h"
 #include "fonts.h"
 #include "game.h"
 #include "message_box.h"
+#include "tricks.h"
+#include "window_designs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +30,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -120,6 +124,32 @@ QString textOf(QWidget* control)
     return {};
 }
 
+// Where a design puts a control in its window's client area, through its parents.
+QRect designed(const layout::Window& window, const char* name)
+{
+    const layout::Control* control = window.find(name);
+    if (!control)
+        qFatal("no control %s in the design", name);
+    QRect place(control->rect.left, control->rect.top, control->rect.width, control->rect.height);
+    for (const layout::Control* parent = window.find(control->parent); parent; parent = window.find(parent->parent))
+        place.translate(parent->rect.left, parent->rect.top);
+    return place;
+}
+
+QSize designedSize(const layout::Window& window)
+{
+    return {window.clientWidth, window.clientHeight};
+}
+
+// The tricks' buttons in the dialog's rows, from the top.
+QStringList trickButtons()
+{
+    QStringList names;
+    for (const kuflomat::Trick& trick : kuflomat::kTricks)
+        names << QStringLiteral("Button%1").arg(trick.button);
+    return names;
+}
+
 QMessageBox* openMessageBox()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -177,11 +207,12 @@ void DialogsTest::windowMatchesLayout_data()
     QTest::addColumn<Which>("which");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("clientSize");
-    QTest::newRow("Reklama") << Which::Reklama << "Reklama" << QSize(423, 328);
+    // The dialogs drawn from rows grow with them; their tables are the designs' (tests/layout).
+    QTest::newRow("Reklama") << Which::Reklama << "Reklama" << designedSize(layout::kReklamaForm);
     QTest::newRow("Opcje") << Which::Opcje << "Opcje" << QSize(243, 184);
     QTest::newRow("About") << Which::About << "Ebałt..." << QSize(497, 244);
     QTest::newRow("Help") << Which::Help << "Pomoc" << QSize(472, 393);
-    QTest::newRow("Tips") << Which::Tips << "Sztuczki :-)" << QSize(409, 305);
+    QTest::newRow("Tips") << Which::Tips << "Sztuczki :-)" << designedSize(layout::kTipsForm);
     QTest::newRow("Lokal") << Which::Lokal << "Lokal" << QSize(645, 420);
 }
 
@@ -222,20 +253,21 @@ void DialogsTest::controlMatchesLayout_data()
     QTest::newRow("Reklama Label2")
         << Which::Reklama << "Label2" << at(8, 24)
         << "Dzięki reklamie polepszysz wizerunek twojego sklepu oraz podniesiesz popularność. " << serif << 12 << false;
-    QTest::newRow("Reklama GroupBox1") << Which::Reklama << "GroupBox1" << QRect(72, 57, 273, 169) << " Popularność "
-                                       << serif << 13 << false;
+    QTest::newRow("Reklama GroupBox1") << Which::Reklama << "GroupBox1" << designed(layout::kReklamaForm, "GroupBox1")
+                                       << " Popularność " << serif << 13 << false;
     QTest::newRow("Reklama Label5") << Which::Reklama << "Label5" << at(88, 129) << "Reklama w telewizji - 5000 zł"
                                     << serif << 13 << false;
     QTest::newRow("Reklama Button4") << Which::Reklama << "Button4" << QRect(256, 126, 75, 20) << "Reklamuj" << serif
                                      << 13 << false;
     QTest::newRow("Reklama Button7") << Which::Reklama << "Button7" << QRect(256, 198, 75, 20) << "Reklamuj" << serif
                                      << 13 << false;
-    QTest::newRow("Reklama GroupBox2") << Which::Reklama << "GroupBox2" << QRect(72, 233, 273, 57) << " Wizerunek "
-                                       << serif << 13 << false;
-    QTest::newRow("Reklama CheckBox1") << Which::Reklama << "CheckBox1" << at(88, 257)
+    QTest::newRow("Reklama GroupBox2") << Which::Reklama << "GroupBox2" << designed(layout::kReklamaForm, "GroupBox2")
+                                       << " Wizerunek " << serif << 13 << false;
+    QTest::newRow("Reklama CheckBox1") << Which::Reklama << "CheckBox1"
+                                       << at(88, designed(layout::kReklamaForm, "CheckBox1").top())
                                        << "Sprzedawaj piwo niepełnoletnim :]" << serif << 13 << false;
-    QTest::newRow("Reklama OK") << Which::Reklama << "Button1" << QRect(168, 297, 75, 25) << "OK" << sans << 11
-                                << false;
+    QTest::newRow("Reklama OK") << Which::Reklama << "Button1" << designed(layout::kReklamaForm, "Button1") << "OK"
+                                << sans << 11 << false;
 
     QTest::newRow("Opcje Label1") << Which::Opcje << "Label1" << at(8, 8) << "Opcje" << serif << 13 << true;
     QTest::newRow("Opcje Label3") << Which::Opcje << "Label3" << at(3, 67) << "Szybko" << serif << 13 << false;
@@ -266,7 +298,8 @@ void DialogsTest::controlMatchesLayout_data()
                                   << false;
     QTest::newRow("Tips Button9") << Which::Tips << "Button9" << QRect(344, 232, 59, 17) << "Wykonaj" << serif << 12
                                   << false;
-    QTest::newRow("Tips OK") << Which::Tips << "Button6" << QRect(152, 273, 75, 25) << "OK" << serif << 12 << false;
+    QTest::newRow("Tips OK") << Which::Tips << "Button6" << designed(layout::kTipsForm, "Button6") << "OK" << serif
+                             << 12 << false;
 
     QTest::newRow("Help Memo1") << Which::Help << "Memo1" << QRect(8, 8, 457, 345) << "" << serif << 16 << false;
     QTest::newRow("Help OK") << Which::Help << "Button1" << QRect(200, 360, 75, 25) << "OK" << sans << 11 << false;
@@ -310,12 +343,19 @@ void DialogsTest::tabOrderAndFirstFocus_data()
 {
     QTest::addColumn<Which>("which");
     QTest::addColumn<QStringList>("order");  // the first has the focus at the first showing
-    QTest::newRow("Reklama") << Which::Reklama << QStringList{"Button1", "Button2", "Button3", "Button4",
-                                                              "Button5", "Button6", "Button7", "CheckBox1"};
+    QStringList campaigns;
+    for (const kuflomat::Campaign& campaign : kuflomat::kCampaigns)
+        campaigns << QStringLiteral("Button%1").arg(campaign.button);
+    // OK first, then the rows' buttons and the switch.
+    QTest::newRow("Reklama") << Which::Reklama << QStringList{"Button1"} + campaigns + QStringList{"CheckBox1"};
     QTest::newRow("Opcje") << Which::Opcje << QStringList{"track", "Button1", "CheckBox1"};
     QTest::newRow("Help") << Which::Help << QStringList{"Memo1", "Button1"};
-    QTest::newRow("Tips") << Which::Tips << QStringList{"Button1", "Button2", "Button3", "Button4", "Button5",
-                                                        "Button6", "Button7", "Button8", "Button9"};
+    // OK, Button6, among the tricks' buttons by its number.
+    QStringList tricks = trickButtons() << "Button6";
+    std::sort(tricks.begin(), tricks.end(), [](const QString& a, const QString& b) {
+        return layout::nameNumber(a.toStdString()) < layout::nameNumber(b.toStdString());
+    });
+    QTest::newRow("Tips") << Which::Tips << tricks;
     QTest::newRow("Lokal") << Which::Lokal << QStringList{"Button1", "Button2", "Button3", "Button4"};
 }
 
@@ -590,9 +630,9 @@ void DialogsTest::tricksEnterBuysTheFocusedTrick()
     Fixture f;
     TTipsForm form(&f.mainWindow, f.game);
     form.ensureControls();
-    QCOMPARE(form.findChildren<QPushButton*>().size(), 9);
-    for (const char* name : {"Button1", "Button2", "Button3", "Button4", "Button5", "Button7", "Button8", "Button9"})
-        QCOMPARE(child<QPushButton>(&form, name)->text(), QString("Wykonaj"));
+    QCOMPARE(form.findChildren<QPushButton*>().size(), qsizetype(std::size(kuflomat::kTricks)) + 1);
+    for (const QString& name : trickButtons())
+        QCOMPARE(child<QPushButton>(&form, name.toUtf8().constData())->text(), QString("Wykonaj"));
     QVERIFY(child<QPushButton>(&form, "Button6")->isDefault());
 
     f.mainWindow.show();
