@@ -4,6 +4,7 @@
 // numbers in the scenario are not merely what the runner printed.
 //   whole_game_model SCENARIO_FILE
 #include "extended.h"
+#include "life_events.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,7 +17,9 @@ namespace {
 
 using kuflomat::Extended;
 
-constexpr int kDraw = 85;  // the one queued draw: every Roll(n) gives 85 mod n
+// The one queued draw: every Roll(n) gives 85 mod n. The life events' die is the core's table's,
+// the one thing the model takes from the core besides its arithmetic.
+constexpr int kDraw = 85;
 
 float step(float money, Extended amount)
 {
@@ -88,7 +91,7 @@ Outcome play()
             }
         }
         if (t % 5000 == 0 && !ended) {  // a life event, then the police
-            if (kDraw % 26 + 1 != 8 || kDraw % 10 + 1 != 6)
+            if (kDraw % kuflomat::kLifeEventFaces + 1 != 8 || kDraw % 10 + 1 != 6)
                 throw std::logic_error("the model knows event 8 and attack 6 only");
             ++g.boxes;
             g.cash = step(g.cash, +500);
