@@ -7,7 +7,6 @@
 #include "message_box.h"
 
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 
@@ -131,10 +130,7 @@ void WindowManagerTest::initTestCase()
     QVERIFY2(QTest::qWaitFor([] { return x11::windowManagerRunning(); }, 10000), "no window manager came up");
     toolkit::installFontSubstitutions();
     game = std::make_unique<GameWindows>();
-    // Nothing of the game may interrupt: its timers stand still.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        for (QTimer* timer : window->findChildren<QTimer*>())
-            timer->stop();
+    game->stopTimers();
     MainForm->show();
     QVERIFY(framed(MainForm));
 }

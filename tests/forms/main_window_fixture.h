@@ -79,13 +79,19 @@ struct GameWindows {
         LokalForm = nullptr;
     }
 
-    // Shows the main window with every timer of the game standing still, so that nothing of the
-    // game interrupts a test; true once the window is active.
-    bool showStill() const
+    // Stops every timer of the game, so that nothing of the game interrupts a test.
+    void stopTimers() const
     {
         for (QWidget* window : QApplication::topLevelWidgets())
             for (QTimer* timer : window->findChildren<QTimer*>())
                 timer->stop();
+    }
+
+    // Shows the main window with every timer of the game standing still; true once the window is
+    // active.
+    bool showStill() const
+    {
+        stopTimers();
         MainForm->show();
         MainForm->activateWindow();
         return QTest::qWaitForWindowActive(MainForm);
