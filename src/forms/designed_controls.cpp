@@ -155,8 +155,11 @@ QWidget* makeControl(const layout::Control& design, QWidget* parent)
     switch (design.kind) {
     case layout::Kind::Label:
         return makeLabel(design, parent);
-    case layout::Kind::Edit:
-        return new QLineEdit(text(design.text), parent);
+    case layout::Kind::Edit: {
+        auto* edit = new QLineEdit(text(design.text), parent);
+        edit->setMaxLength(layout::kFieldMaxLength);
+        return edit;
+    }
     case layout::Kind::Button:
         return makeButton(design, parent);
     case layout::Kind::CheckBox: {

@@ -88,6 +88,10 @@ struct Control {
     TrackRange track{};
 };
 
+// The most characters a field holds, in every front end: Qt's own limit for a line edit, which the
+// page and the scenario runner keep too, so that each plays the same text. A longer paste is cut.
+inline constexpr int kFieldMaxLength = 32767;
+
 // An entry's shortcut keys, each in the portable text of Qt's key sequences ("F1", "Ctrl+Q"), the
 // first shown beside the entry; at most two, empty ones unused.
 using MenuKeys = std::array<std::string_view, 2>;

@@ -112,6 +112,8 @@ std::string control(const layout::Window& w, const layout::Control& c)
         out += ",\"autoSize\":true";
     if (c.wordWrap)
         out += ",\"wordWrap\":true";
+    if (c.kind == layout::Kind::Edit)
+        out += ",\"maxLength\":" + std::to_string(layout::kFieldMaxLength);
     if (c.checked)
         out += ",\"checked\":true";
     if (c.clickable)

@@ -17,6 +17,9 @@ function rectOf(page, selector) {
   });
 }
 
+// The most letters a field holds, as on the desktop (src/layout/design.h).
+const fieldLimit = 32767;
+
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const turned = { ...phone, width: 844, height: 390, isLandscape: true };
 
@@ -222,7 +225,7 @@ export const stories = {
       const inside = await page.$eval(`[data-box="${id}"] .boxbody`, (el) => [el.scrollHeight > el.clientHeight, el.scrollWidth <= el.clientWidth + 1]);
       expect(inside[0], `${what}: the text scrolls inside the box`);
       expect(inside[1], `${what}: no line wider than the box`);
-      equal((await boxes(page)).at(-1).text.length, pasted.length + "'' is not a valid floating point value.".length, `${what}: the whole text`);
+      equal((await boxes(page)).at(-1).text.length, fieldLimit + "'' is not a valid floating point value.".length, `${what}: the text the field holds`);
       await page.mouse.click(ok.left + ok.width / 2, ok.top + ok.height / 2);
       await waitFor(page, (n) => !document.querySelector(`[data-box="${n}"]`), id, 5000);
     }
@@ -231,6 +234,40 @@ export const stories = {
     await paste(page, 'MainForm', 'Edit1', '1\uD800');
     await waitFor(page, () => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent.startsWith("'1")), undefined, 5000);
     equal((await boxes(page)).at(-1).text, "'1\uFFFD' is not a valid floating point value.", 'a lone surrogate');
+    equal(page.errors.length, 0, `page errors ${page.errors}`);
+  },
+
+  // A price field holds what the desktop's holds: a longer paste is cut there, at any length, and
+  // the game is given what the field shows.
+  async 'a price field holds at most 32 767 letters'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=0.01');
+    const field = controlSel('MainForm', 'Edit1');
+    const pasteOf = (count, letter) => page.$eval(field, (el, [n, l]) => {
+      el.focus();
+      el.select();
+      document.execCommand('insertText', false, l.repeat(n));
+      return el.value.length;
+    }, [count, letter]);
+    const boxWith = async (prefix) => {
+      await waitFor(page, (t) => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent.startsWith(t)), prefix, 10000);
+      return (await boxes(page)).find((box) => box.text.startsWith(prefix));
+    };
+    for (const count of [fieldLimit - 1, fieldLimit, fieldLimit + 1, 10000000]) {
+      const letter = count % 2 ? 'x' : 'y';
+      equal(await pasteOf(count, letter), Math.min(count, fieldLimit), `${count} letters pasted`);
+      const box = await boxWith(`'${letter}`);
+      equal(box.text, `'${letter.repeat(Math.min(count, fieldLimit))}' is not a valid floating point value.`, `the box of ${count} letters`);
+      await page.click(`[data-box="${box.id}"] [data-name="OK"]`);
+      await waitFor(page, (n) => !document.querySelector(`[data-box="${n}"]`), box.id, 5000);
+    }
+    // Full, the field takes no more letters, typed or pasted at its end; the whole of it chosen,
+    // a paste replaces it.
+    await page.$eval(field, (el) => { el.focus(); el.setSelectionRange(el.value.length, el.value.length); });
+    await page.keyboard.type('7');
+    await page.$eval(field, (el) => document.execCommand('insertText', false, '77'));
+    equal(await page.$eval(field, (el) => el.value.length), fieldLimit, 'a full field after typing and pasting');
+    equal(await pasteOf(1, '3'), 1, 'a paste over the whole field');
+    await waitFor(page, () => document.querySelector('[data-window="MainForm"] [data-name="Edit1"]').value === '3', undefined, 5000);
     equal(page.errors.length, 0, `page errors ${page.errors}`);
   },
 
@@ -287,6 +324,7 @@ export const stories = {
 };
 
 export const browsers = {
+  'a price field holds at most 32 767 letters': ['chromium', 'firefox'],
   // Chromium only: puppeteer emulates a phone (a touch screen, a mobile viewport) through Chromium's
   // own protocol; Firefox has no such emulation over WebDriver BiDi.
   'on a phone, upright and turned': ['chromium'],
