@@ -3,10 +3,15 @@
 #include "classic_box.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPolygon>
 #include <QStyleOption>
+
+#include <functional>
+#include <utility>
 
 namespace toolkit {
 
@@ -310,8 +315,62 @@ int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     }
 }
 
+namespace {
+
+// An icon looked up only when it is first drawn or measured. A menu bar asks for the icon of its
+// overflow button as it is built, which reads the icon theme and decodes pictures; a menu bar
+// whose titles fit never shows that button.
+class IconOnFirstUse : public QIconEngine {
+public:
+    explicit IconOnFirstUse(std::function<QIcon()> load) : load_(std::move(load)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QIconEngine* clone() const override { return new IconOnFirstUse(*this); }
+
+private:
+    QIcon& icon()
+    {
+        if (load_) {
+            icon_ = load_();
+            load_ = nullptr;
+        }
+        return icon_;
+    }
+
+    std::function<QIcon()> load_;
+    QIcon icon_;
+};
+
+}  // namespace
+
 QIcon ClassicStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const
 {
+    if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton) {
+        // Drawn from the direction of the application's layout, as the menu bar's is.
+        return QIcon(new IconOnFirstUse([style = QPointer<const ClassicStyle>(this), which] {
+            return style ? style->QProxyStyle::standardIcon(which, nullptr, nullptr) : QIcon();
+        }));
+    }
     // The message boxes' icons are the game's own, not the icon theme's.
     const QIcon bundled = boxIcon(which);
     return bundled.isNull() ? QProxyStyle::standardIcon(which, option, widget) : bundled;

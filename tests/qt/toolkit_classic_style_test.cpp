@@ -1,12 +1,15 @@
 // The classic look over the desktop's style: the track bar's ticks right under its thumb, the group
-// box's caption on its frame line. Also run with QT_SCALE_FACTOR=2.
+// box's caption on its frame line, the menu bar's overflow button with the desktop's icon. Also run with QT_SCALE_FACTOR=2.
 
 #include "classic_style.h"
 
 #include <QGroupBox>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QSlider>
 #include <QStyleOptionSlider>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -72,6 +75,7 @@ private slots:
     void eachTickMarksAThumbPosition();
     void thumbFollowsTheMouseAndKeys();
     void groupBoxCaptionSitsOnTheFrameLine();
+    void menuBarOverflowShowsTheDesktopsIcon();
 };
 
 void ClassicStyleTest::classicLookIsPutOnOnce()
@@ -164,6 +168,30 @@ void ClassicStyleTest::groupBoxCaptionSitsOnTheFrameLine()
     // The line stops at the caption: nothing dark on it in the gap before the first letter.
     QVERIFY(!isDark(image.pixel(qRound(9 * ratio), qRound(line * ratio))));
     QVERIFY(isDark(image.pixel(qRound(4 * ratio), qRound(line * ratio))));
+}
+
+// The overflow button of a menu bar too narrow for its titles: its icon, looked up only when it is
+// drawn, is the one the desktop's style gives.
+void ClassicStyleTest::menuBarOverflowShowsTheDesktopsIcon()
+{
+    QMainWindow window;
+    for (const char* title : {"Gra", "Pomoc", "Lokal", "Reklama", "Opcje", "Przeciwnik"})
+        window.menuBar()->addMenu(QString::fromUtf8(title))->addAction(QStringLiteral("Zakończ"));
+    window.resize(120, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* overflow = window.menuBar()->findChild<QToolButton*>();
+    QVERIFY(overflow);
+    QTRY_VERIFY(overflow->isVisible());
+    const QIcon shown = overflow->icon();
+    QVERIFY(!shown.isNull());
+    auto* classic = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(classic);
+    const QIcon desktops = classic->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QSize size = overflow->iconSize();
+    QCOMPARE(shown.actualSize(size), desktops.actualSize(size));
+    QCOMPARE(shown.pixmap(size).toImage(), desktops.pixmap(size).toImage());
+    QVERIFY(!overflow->grab().isNull());  // drawn with it
 }
 
 QTEST_MAIN(ClassicStyleTest)
