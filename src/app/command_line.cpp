@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "scores.h"
 #include "version.h"
 
 #include <QGuiApplication>
@@ -19,6 +20,7 @@ constexpr char kUsage[] = "Użycie: kuflomat [OPCJA]\n"
                           "\n"
                           "  -h, --help     pokazuje tę pomoc i kończy działanie\n"
                           "      --version  pokazuje wersję programu i kończy działanie\n"
+                          "      --scores   pokazuje najlepsze wyniki i kończy działanie\n"
                           "\n"
                           "Pozostałe argumenty trafiają do biblioteki Qt (na przykład -platform, -display).\n"
                           "Instrukcja: man 6 kuflomat\n";
@@ -137,6 +139,7 @@ int printVersion()
 constexpr GameOption kGameOptions[] = {
     {"--help", "-h", printUsage},
     {"--version", "", printVersion},
+    {"--scores", "", printBestGames},
 };
 
 const GameOption* gameOption(std::string_view arg)

@@ -65,6 +65,8 @@ void run(toolkit::Application& app, const std::function<void(kuflomat::Game&)>& 
         app.installTranslator(&qtTexts);
 
     WindowHost host;
+    BestGamesFile bestGames;
+    host.keepResultsIn(&bestGames);
     kuflomat::SeededDraw dice;
     kuflomat::Game game(host, dice);
     game.setDecimalSeparator(toolkit::decimalSeparator().toStdString());

@@ -1,12 +1,19 @@
 #include "window_host.h"
 
 #include "Main.h"
+#include "best_games_window.h"
+#include "course_window.h"
 #include "designed_dialog.h"
+
+#include "game.h"
 
 #include "application.h"
 #include "message_box.h"
 
 #include <QDateTime>
+#include <QMessageBox>
+
+#include <cstdio>
 
 namespace {
 
@@ -34,6 +41,9 @@ void WindowHost::attach(TMainForm* mainWindow, std::vector<forms::DesignedDialog
 void WindowHost::detach()
 {
     mainWindow_ = nullptr;
+    course_ = nullptr;  // the main window's own
+    bestGames_ = nullptr;
+    game_ = nullptr;
     dialogs_.clear();
 }
 
@@ -77,4 +87,75 @@ void WindowHost::stateChanged()
         mainWindow_->refresh();
     for (forms::DesignedDialog* dialog : dialogs_)
         dialog->refresh();
+    showCourse();
+}
+
+void WindowHost::recordResult(const kuflomat::GameResult& result)
+{
+    thisGame_ = result;
+    if (results_ == nullptr)
+        return;
+    recorded_ = results_->record(result);
+    if (!recorded_->notice.isEmpty())
+        std::fprintf(stderr, "kuflomat: %s\n", qPrintable(recorded_->notice));
+    if (bestGames_ != nullptr)
+        bestGames_->showList(*recorded_, thisGame_);
+}
+
+void WindowHost::openCourse(const kuflomat::Game& game)
+{
+    if (mainWindow_ == nullptr)
+        return;
+    game_ = &game;
+    if (course_ == nullptr) {
+        QString error;
+        course_ = loadCourseWindow(mainWindow_, error);
+        if (course_ == nullptr) {
+            std::fprintf(stderr, "kuflomat: %s\n", qPrintable(error));
+            auto* box =
+                new QMessageBox(QMessageBox::Warning, QStringLiteral("Wykres"), error, QMessageBox::Ok, mainWindow_);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->setWindowModality(Qt::NonModal);
+            box->show();
+            return;
+        }
+        courseDaysShown_ = 0;
+    }
+    QWidget* window = course_->widget();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    showCourse();
+}
+
+void WindowHost::showCourse()
+{
+    if (course_ == nullptr || game_ == nullptr || !course_->widget()->isVisible())
+        return;
+    const std::vector<kuflomat::DayRecord>& days = game_->course.days();
+    // Drawn anew only when a day has closed.
+    if (days.size() == courseDaysShown_ && !days.empty() && days.back().day == courseLastDayShown_)
+        return;
+    course_->showCourse(days);
+    courseDaysShown_ = days.size();
+    courseLastDayShown_ = days.empty() ? 0 : days.back().day;
+}
+
+void WindowHost::openBestGames()
+{
+    if (mainWindow_ == nullptr)
+        return;
+    if (bestGames_ == nullptr)
+        bestGames_ = new BestGamesWindow(mainWindow_);
+    // A result recorded by this game already says how its keeping went; otherwise the file as it
+    // is now, which another game may have changed.
+    BestGamesFile::Reading reading;
+    if (recorded_)
+        reading = *recorded_;
+    else if (results_ != nullptr)
+        reading = results_->read();
+    bestGames_->showList(reading, thisGame_);
+    bestGames_->show();
+    bestGames_->raise();
+    bestGames_->activateWindow();
 }

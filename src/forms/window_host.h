@@ -2,10 +2,19 @@
 // through the toolkit, and every change of the game's state is shown in the windows.
 #pragma once
 
+#include "best_games_file.h"
 #include "host.h"
 
+#include <QString>
+
+#include <optional>
 #include <vector>
 
+class BestGamesWindow;
+namespace kuflomat {
+class Game;
+}
+class CourseWindow;
 class TMainForm;
 namespace forms {
 class DesignedDialog;
@@ -27,7 +36,27 @@ public:
     std::int64_t clockSeconds() override;
     void stateChanged() override;
 
+    // Where the results are kept; without a file (in tests) none is.
+    void keepResultsIn(BestGamesFile* file) { results_ = file; }
+    void recordResult(const kuflomat::GameResult& result) override;
+
+    // "Wykres" and "Najlepsze wyniki", over the main window, made when first opened. Neither holds
+    // the game up.
+    void openCourse(const kuflomat::Game& game);
+    void openBestGames();
+
 private:
+    void showCourse();
+
+    BestGamesFile* results_ = nullptr;
+    std::optional<kuflomat::GameResult> thisGame_;
+    std::optional<BestGamesFile::Reading> recorded_;
+    const kuflomat::Game* game_ = nullptr;
+    CourseWindow* course_ = nullptr;
+    std::size_t courseDaysShown_ = 0;
+    int courseLastDayShown_ = 0;
+    BestGamesWindow* bestGames_ = nullptr;
+
     TMainForm* mainWindow_ = nullptr;
     std::vector<forms::DesignedDialog*> dialogs_;
 };

@@ -75,4 +75,28 @@ row "an unknown option after Qt's" 2 "" "${unknown//%s/-bogus}" -- "${offscreen[
 row "a stray argument as well" 2 "" "${unknown//%s/plik}" -- "${offscreen[@]}" "$program" plik
 row "Qt's -style with no unknown option starts the game" 124 "" "" -- "${offscreen[@]}" timeout 3 "$program" -style Fusion
 
+# --scores reads the best games from the data folder and needs no display, whatever the file holds.
+data=$scratch/data
+mkdir -p "$data/kuflomat"
+scores=("${headless[@]}" XDG_DATA_HOME="$data" "$program" --scores)
+row "--scores with no games yet" 0 '\ANie zapisano jeszcze żadnej gry\.\n\z' "" -- "${scores[@]}"
+printf 'kuflomat-best-games 1\n1766329200 won-verdict 365 5000 4999.5\n1766329300 lost-debt 87 -1000.5 3000\nend 2\n' \
+  >"$data/kuflomat/best-games.txt"
+row "--scores prints the list, best first" 0 \
+  '\AMiejsce[^\n]*Wynik\n +1\. [^\n]* 365 [^\n]*Wygrana: więcej kasy niż Drabuł\n +2\. [^\n]*  87 [^\n]*Przegrana: długi\n\z' "" \
+  -- "${scores[@]}"
+printf 'kuflomat-best-games 1\n1766329200 won-verdict 365 5000' >"$data/kuflomat/best-games.txt"
+row "--scores with a file cut short: set aside, one line" 0 '\ANie zapisano jeszcze żadnej gry\.\n\z' \
+  '\Akuflomat: Plik wyników był uszkodzony: odłożono go jako best-games\.txt\.unreadable-[0-9]{8}-[0-9]{6}, nowa lista zaczęta\.\n\z' \
+  -- "${scores[@]}"
+aside=$(ls "$data/kuflomat" | grep -c '^best-games\.txt\.unreadable-')
+if [ "$aside" -eq 1 ] && [ ! -e "$data/kuflomat/best-games.txt" ]; then
+  echo "ok   the cut file kept under its new name"
+else
+  failures=$((failures + 1))
+  echo "FAIL the cut file kept under its new name: $(ls "$data/kuflomat")"
+fi
+row "--scores with no home: one line" 0 '\ANie zapisano jeszcze żadnej gry\.\n\z' '\Akuflomat: Wyniki nie są zapisywane: nie ma folderu domowego[^\n]*\n\z' \
+  -- "${headless[@]}" -u HOME -u XDG_DATA_HOME "$program" --scores
+
 [ "$failures" -eq 0 ] || { echo "$failures row(s) failed"; exit 1; }

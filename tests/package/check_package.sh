@@ -51,6 +51,7 @@ id=example.kuflomat.kuflomat
 expected=$(
   {
     echo usr/games/kuflomat
+    echo "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/kuflomat/kuflomat-course-chart.so"
     echo usr/share/applications/$id.desktop
     echo usr/share/metainfo/$id.metainfo.xml
     echo usr/share/man/man6/kuflomat.6.gz

@@ -1,0 +1,60 @@
+#include "best_games_text.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace best_games_text {
+
+QString outcome(kuflomat::Outcome outcome)
+{
+    switch (outcome) {
+    case kuflomat::Outcome::WonVerdict:
+        return QStringLiteral("Wygrana: więcej kasy niż Drabuł");
+    case kuflomat::Outcome::WonBomb:
+        return QStringLiteral("Wygrana: bomba u Drabuła");
+    case kuflomat::Outcome::LostDebt:
+        return QStringLiteral("Przegrana: długi");
+    case kuflomat::Outcome::LostPolice:
+        return QStringLiteral("Przegrana: policja");
+    case kuflomat::Outcome::LostVerdict:
+        return QStringLiteral("Przegrana: Drabuł bogatszy");
+    }
+    return {};
+}
+
+QString endedAt(std::int64_t secondsSince1970)
+{
+    return QDateTime::fromSecsSinceEpoch(secondsSince1970).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QString money(float amount)
+{
+    return QLocale().toString(static_cast<double>(amount), 'f', 2) + QStringLiteral(" zł");
+}
+
+QString terminalTable(const kuflomat::BestGames& list, const std::optional<kuflomat::GameResult>& marked)
+{
+    const std::vector<kuflomat::GameResult>& games = list.games();
+    if (games.empty())
+        return QStringLiteral("Nie zapisano jeszcze żadnej gry.\n");
+    QString text = QStringLiteral("Miejsce  Koniec gry        Dzień  %1  %2  Wynik\n")
+                       .arg(QStringLiteral("Kasa"), 16)
+                       .arg(QStringLiteral("Kasa Drabuła"), 16);
+    const std::size_t shown = std::min(games.size(), kuflomat::kBestGamesShown);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const kuflomat::GameResult& game = games[i];
+        text += QStringLiteral("%1.  %2  %3  %4  %5  %6%7\n")
+                    .arg(i + 1, 6)
+                    .arg(endedAt(game.endedAt), -16)
+                    .arg(game.day, 5)
+                    .arg(money(game.cash), 16)
+                    .arg(money(game.rivalCash), 16)
+                    .arg(outcome(game.outcome))
+                    .arg(marked && *marked == game ? QStringLiteral("  ← ta gra") : QString());
+    }
+    return text;
+}
+
+}  // namespace best_games_text
