@@ -10,6 +10,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -67,12 +68,12 @@ public:
         rivalPopularity->setPen(QPen(rival, 1.5, Qt::DashLine));
 
         days->setTitleText(QStringLiteral("Dzień"));
-        days->setLabelFormat(QStringLiteral("%d"));
+        days->setLabelFormat(QStringLiteral("%.0f"));
         moneyAxis->setTitleText(QStringLiteral("Kasa (zł)"));
         moneyAxis->setLabelFormat(QStringLiteral("%.0f"));
         popularityAxis->setTitleText(QStringLiteral("Popularność"));
         popularityAxis->setRange(0, 100);
-        popularityAxis->setLabelFormat(QStringLiteral("%d"));
+        popularityAxis->setLabelFormat(QStringLiteral("%.0f"));
         chart->addAxis(days, Qt::AlignBottom);
         chart->addAxis(moneyAxis, Qt::AlignLeft);
         chart->addAxis(popularityAxis, Qt::AlignRight);
@@ -102,7 +103,6 @@ public:
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move inside it
-        table->setMinimumWidth(420);
         auto* tableLabel = new QLabel(QStringLiteral("&Tydzień po tygodniu:"), this);
         tableLabel->setBuddy(table);
 
@@ -112,7 +112,7 @@ public:
         auto* layout = new QHBoxLayout(this);
         layout->addWidget(view, 3);
         layout->addLayout(side, 2);
-        resize(1000, 440);
+        resize(1100, 460);
     }
 
     QWidget* widget() override { return this; }
@@ -156,6 +156,9 @@ public:
             }
         }
         table->resizeColumnsToContents();
+        // Every column in sight, the scroll bar beside them.
+        table->setMinimumWidth(table->horizontalHeader()->length() + table->verticalScrollBar()->sizeHint().width() +
+                               2 * table->frameWidth());
     }
 
 private:

@@ -76,6 +76,8 @@ void TMainForm::createControls()
 
 void TMainForm::actionDone(const layout::Binding& binding)
 {
+    if (!binding.shows.empty() && showOwnWindow)
+        showOwnWindow(binding.shows);
     if (binding.opens.empty())
         return;
     // The dialogs are the main window's own, by their design names.

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <string_view>
 
 #include "bound_controls.h"
@@ -22,6 +23,9 @@ public:
     // comparison and is not written again.
     void refresh();
 
+    // What shows the front end's own windows that an entry names ("Wykres", "NajlepszeWyniki").
+    void setShowOwnWindow(std::function<void(std::string_view)> show) { showOwnWindow = std::move(show); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -33,5 +37,7 @@ private:
 
     kuflomat::Game& game;
     forms::WindowTimers timers;  // Timer1..Timer3
-    forms::BoundControls bound;  // the captions, the gauge, Edit1..Edit13, the buttons and the menu
+    forms::BoundControls bound;
+    std::function<void(std::string_view)>
+        showOwnWindow;  // the captions, the gauge, Edit1..Edit13, the buttons and the menu
 };

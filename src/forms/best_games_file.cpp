@@ -24,8 +24,7 @@ QString notice(const char* text)
 
 }  // namespace
 
-BestGamesFile::BestGamesFile(QString folder, Writer writer)
-    : writer_(std::move(writer))
+BestGamesFile::BestGamesFile(QString folder, Writer writer) : writer_(std::move(writer))
 {
     if (!folder.isEmpty())
         folder_ = std::move(folder);

@@ -41,7 +41,7 @@ BestGamesWindow::BestGamesWindow(QWidget* mainWindow)
     layout->addWidget(notice);
     layout->addWidget(table);
     layout->addWidget(thisGamePlace);
-    resize(760, 360);
+    resize(780, 440);
 }
 
 void BestGamesWindow::showList(const BestGamesFile::Reading& reading,

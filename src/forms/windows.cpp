@@ -23,5 +23,11 @@ std::unique_ptr<TMainForm> createWindows(kuflomat::Game& game, WindowHost& host)
                           new TTipsForm(main, game),
                           new TLokalForm(main, game),
                       });
+    main->setShowOwnWindow([&game, &host](std::string_view window) {
+        if (window == "Wykres")
+            host.openCourse(game);
+        else if (window == "NajlepszeWyniki")
+            host.openBestGames();
+    });
     return mainWindow;
 }

@@ -75,6 +75,8 @@ std::vector<Binding> buildBindings()
         opens(main, "Button3", kPrzeciwnikForm),
         opens(main, "Button4", kTipsForm),
         opens(main, "Button5", kLokalForm),
+        {.window = main.name, .control = "Wykres1", .shows = "Wykres"},
+        {.window = main.name, .control = "NajlepszeWyniki1", .shows = "NajlepszeWyniki"},
         opens(main, "Lokal1", kLokalForm),
         opens(main, "Reklama1", kReklamaForm),
         opens(main, "Opcje1", kOpcjeForm),

@@ -36,7 +36,10 @@ struct Binding {
     void (*run)(kuflomat::Game& game, int argument, const Input& input) = nullptr;
     int argument = 0;
     std::string_view opens{};  // the dialog it then shows modally, if any
-    bool closes = false;       // it then closes its own dialog (an OK, or only a close)
+    // A window of the front end's own that it then shows, beside the game: "Wykres" (the course
+    // of the game) or "NajlepszeWyniki" (the best games).
+    std::string_view shows{};
+    bool closes = false;  // it then closes its own dialog (an OK, or only a close)
 };
 
 // The properties a control shows of the game's state.

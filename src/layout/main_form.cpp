@@ -90,6 +90,9 @@ constexpr std::array<std::string_view, kRows + 5> kTabOrder = makeTabOrder();
 
 // Firefox quits on Ctrl+Q before the page sees it: the page's Zakończ has no key.
 constexpr MenuEntry kGra[] = {
+    {"Wykres1", "Wykres", {"F9"}, {"F9"}},
+    {"NajlepszeWyniki1", "Najlepsze wyniki"},
+    {"N3", ""},
     {"Lokal1", "Lokal"},
     {"Reklama1", "Reklama"},
     {"N1", ""},

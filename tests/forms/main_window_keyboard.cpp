@@ -107,10 +107,11 @@ void KeyboardTest::ctrlQEndsTheGame()
 
 void KeyboardTest::shortcutsChangeNoCaption()
 {
-    // F1 and Ctrl+Q stand beside their entries; every caption is the design's, a title's letter
-    // marked for Alt only.
+    // F1, F9 and Ctrl+Q stand beside their entries; every caption is the design's, a title's
+    // letter marked for Alt only.
     const QHash<QString, QKeySequence> shortcuts = {
         {QStringLiteral("POMOC2"), QKeySequence(Qt::Key_F1)},
+        {QStringLiteral("Wykres1"), QKeySequence(Qt::Key_F9)},
         {QStringLiteral("Zakocz1"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
     };
     int titles = 0;
@@ -133,23 +134,23 @@ void KeyboardTest::shortcutsChangeNoCaption()
 
 void KeyboardTest::menusByAlt()
 {
-    // "Gra": Lokal, Reklama, (separator), Opcje, Zakończ.
-    inWindow([] { chooseFromMenu(0, 0); },
+    // "Gra": Wykres, Najlepsze wyniki, (separator), Lokal, Reklama, (separator), Opcje, Zakończ.
+    inWindow([] { chooseFromMenu(0, 2); },
              [](QWidget* window) {
                  QCOMPARE(window, LokalForm);
                  press(window, Qt::Key_Escape);
              });
-    inWindow([] { chooseFromMenu(0, 1); },
+    inWindow([] { chooseFromMenu(0, 3); },
              [](QWidget* window) {
                  QCOMPARE(window, ReklamaForm);
                  press(window, Qt::Key_Escape);
              });
-    inWindow([] { chooseFromMenu(0, 2); },
+    inWindow([] { chooseFromMenu(0, 4); },
              [](QWidget* window) {
                  QCOMPARE(window, OpcjeForm);
                  press(window, Qt::Key_Escape);
              });
-    chooseFromMenu(0, 3);
+    chooseFromMenu(0, 5);
     QCOMPARE(windows->host.endRequests, 1);
     // "Pomoc": Odwiedź w Internecie, (separator), Pomoc, Ebałt.
     chooseFromMenu(1, 0);
