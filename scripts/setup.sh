@@ -27,7 +27,7 @@ deb_packages=(build-essential debhelper dpkg-dev fakeroot lintian)
 test_packages=(
   libgtest-dev clang-format
   xvfb xauth openbox wmctrl xdotool x11-utils dbus-daemon dbus-bin libxcb1-dev pkg-config
-  at-spi2-core python3-pyatspi
+  at-spi2-core python3-pyatspi weston qt6-wayland
   desktop-file-utils appstream man-db libxml2-utils
   "${fuzz_packages[@]}" "${deb_packages[@]}"
 )

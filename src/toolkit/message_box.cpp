@@ -4,6 +4,7 @@
 #include "classic_box.h"
 #include "classic_style.h"
 #include "menu_bar.h"
+#include "window_placement.h"
 
 #include <QBackingStore>
 #include <QEventLoop>
@@ -315,6 +316,7 @@ void showMessageBox(const QString& text, const QString& caption, BoxIcon icon)
         boxAtTheLimit = box.data();
         holdMenuEntriesAtTheBoxLimit(true);
     }
+    keepOverTheMainWindow(box);
     // An open box must not keep the program alive after the main window has closed.
     box->setAttribute(Qt::WA_QuitOnClose, false);
     box->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -1,8 +1,10 @@
 #include "window_placement.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMargins>
 #include <QPointer>
 #include <QScreen>
@@ -174,6 +176,20 @@ void keepFromMinimising(QWidget* window)
 {
     if (!window->findChild<QObject*>(QLatin1String(MinimiseGuard::kName), Qt::FindDirectChildrenOnly))
         new MinimiseGuard(window);
+}
+
+void keepOverTheMainWindow(QWidget* window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return;
+    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+        auto* mainWindow = qobject_cast<QMainWindow*>(topLevel);
+        if (mainWindow == nullptr || mainWindow == window || mainWindow->windowHandle() == nullptr)
+            continue;
+        window->winId();  // the window's handle, which carries the transient parent to the compositor
+        window->windowHandle()->setTransientParent(mainWindow->windowHandle());
+        return;
+    }
 }
 
 }  // namespace toolkit

@@ -16,4 +16,11 @@ void centreOnDesktop(QWidget* window);
 // on screen to come back to). Such a window comes straight back.
 void keepFromMinimising(QWidget* window);
 
+// Call before the window is shown. A window system that places windows itself (a Wayland
+// compositor: there a program cannot place its windows) puts a window that belongs to none
+// anywhere, often far from the game; made the main window's transient, it opens over it. Only
+// that: the window gets no owner (it stays non-modal, nothing waits for it, it outlives the main
+// window), and under X11, where the game places its windows itself, nothing changes.
+void keepOverTheMainWindow(QWidget* window);
+
 }  // namespace toolkit
