@@ -180,7 +180,7 @@ void keepFromMinimising(QWidget* window)
 
 void keepOverTheMainWindow(QWidget* window)
 {
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
     for (QWidget* topLevel : QApplication::topLevelWidgets()) {
         auto* mainWindow = qobject_cast<QMainWindow*>(topLevel);

@@ -20,7 +20,7 @@ void keepFromMinimising(QWidget* window);
 // compositor: there a program cannot place its windows) puts a window that belongs to none
 // anywhere, often far from the game; made the main window's transient, it opens over it. Only
 // that: the window gets no owner (it stays non-modal, nothing waits for it, it outlives the main
-// window), and under X11, where the game places its windows itself, nothing changes.
+// window), and elsewhere (X11, where the game places its windows itself) nothing changes.
 void keepOverTheMainWindow(QWidget* window);
 
 }  // namespace toolkit

@@ -1,6 +1,6 @@
 // Boxes and dialogs open over the main window where the window system places windows itself (a
 // Wayland compositor): each window's transient parent is the main window's, while a box still
-// belongs to no window. Run on Wayland under a headless weston, and on the offscreen platform.
+// belongs to no window. Run on Wayland under a headless weston (transient_on_wayland.sh).
 
 #include "dialog.h"
 #include "message_box.h"
