@@ -3,6 +3,7 @@
 // by Tab and Space, the dialogs' controls, Escape and Enter to close.
 #include "main_window_fixture.h"
 
+#include "campaigns.h"
 #include "fonts.h"
 #include "message_box.h"
 #include "window_designs.h"
@@ -210,7 +211,8 @@ void KeyboardTest::dialogControlsByKeys()
              [this](QWidget* window) {
                  press(window, Qt::Key_Tab);
                  press(window, Qt::Key_Space);
-                 for (int i = 0; i < 6; ++i)
+                 // Past the other campaigns to the check box.
+                 for (std::size_t i = 0; i < std::size(kuflomat::kCampaigns); ++i)
                      press(window, Qt::Key_Tab);
                  press(window, Qt::Key_Space);
                  QCOMPARE(windows->game.main.fame.progress(), 25);
