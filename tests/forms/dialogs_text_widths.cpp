@@ -1,6 +1,6 @@
 // One table over every window: each label whose width follows its text, and each check box with
-// its text, comes within 3 pixels of the width its design gives it, shows its whole text, and
-// covers no other control; a label of one line has its design's height where its letters allow. The free faces measure differently from the designs' fonts; the windows fit
+// its text, comes within 3 pixels of the width its design gives it (where it gives one), shows its
+// whole text, and covers no other control; a label of one line has its design's height where its letters allow. The free faces measure differently from the designs' fonts; the windows fit
 // each text to its design width.
 #include "main_window_fixture.h"
 
@@ -71,22 +71,27 @@ void TextWidthsTest::everyTextFitsItsDesignWidth()
         for (const layout::Control& control : design->controls) {
             const bool label = control.kind == layout::Kind::Label && control.autoSize;
             const bool checkBox = control.kind == layout::Kind::CheckBox;
-            if (!(label || checkBox) || control.rect.width <= 0)
+            if (!(label || checkBox))
                 continue;
             const QString where = name(design->name) + u'.' + name(control.name);
             QWidget* widget = top->findChild<QWidget*>(name(control.name));
             QVERIFY2(widget, qPrintable(where));
             ++checked;
             const int width = widget->width();
-            if (std::abs(width - control.rect.width) > kTolerance)
-                faults << QStringLiteral("%1: %2 px wide, designed %3").arg(where).arg(width).arg(control.rect.width);
-            if (checkBox && std::abs(widget->sizeHint().width() - control.rect.width) > kTolerance)
-                faults << QStringLiteral("%1: box and text %2 px wide, designed %3")
-                              .arg(where)
-                              .arg(widget->sizeHint().width())
-                              .arg(control.rect.width);
-            if (label && !control.wordWrap)
-                checkHeight(static_cast<QLabel*>(widget), control.rect.height, where, faults);
+            // A label without a design width (a row added to a dialog, a beer of the price list)
+            // takes its text's; it must still cover nothing and be covered by nothing.
+            if (control.rect.width > 0) {
+                if (std::abs(width - control.rect.width) > kTolerance)
+                    faults
+                        << QStringLiteral("%1: %2 px wide, designed %3").arg(where).arg(width).arg(control.rect.width);
+                if (checkBox && std::abs(widget->sizeHint().width() - control.rect.width) > kTolerance)
+                    faults << QStringLiteral("%1: box and text %2 px wide, designed %3")
+                                  .arg(where)
+                                  .arg(widget->sizeHint().width())
+                                  .arg(control.rect.width);
+                if (label && !control.wordWrap)
+                    checkHeight(static_cast<QLabel*>(widget), control.rect.height, where, faults);
+            }
             if (widget->sizeHint().width() > width)
                 faults << QStringLiteral("%1: text needs %2 px, has %3")
                               .arg(where)
