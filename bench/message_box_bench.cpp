@@ -2,6 +2,7 @@
 // game's timers show their boxes; the process's first box apart, since it looks the icon up in
 // the icon theme. Against it, a plain Qt box without an icon, shown and closed at once. Runs on
 // the offscreen platform unless told otherwise (scripts/bench.sh runs it under xvfb-run -a).
+// With --count N it shows N boxes of each kind for bench/callgrind_boxes.sh instead.
 #include "application.h"
 #include "message_box.h"
 #include "timer.h"
@@ -14,6 +15,9 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string_view>
 
 #include <time.h>
 
@@ -114,6 +118,46 @@ void PlainBoxWithoutIcon(benchmark::State& state)
 }
 BENCHMARK(PlainBoxWithoutIcon)->Unit(benchmark::kMillisecond);
 
+// For counting instructions (bench/callgrind_boxes.sh): a plain Qt box with the game's text and
+// caption, no icon, shown non-modally in a loop of its own, as the game's are, until it is drawn.
+void plainBoxUntilDrawn()
+{
+    DrawnBox watch;
+    auto* box =
+        new QMessageBox(QMessageBox::NoIcon, "Kuflomat", "Twój kumpel oddał ci stary dług - 500 zł", QMessageBox::Ok);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    QEventLoop loop;
+    QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
+    box->show();
+    loop.exec();
+    delete box;
+}
+
+// Each a function of its own, so that callgrind counts what their calls cost.
+[[gnu::noinline]] void countedGameBox()
+{
+    oneBoxFromItsTimer();
+}
+
+[[gnu::noinline]] void countedPlainBox()
+{
+    plainBoxUntilDrawn();
+}
+
+// --count N: one box of each kind first (the process's first box pays for what every first
+// window pays), then N of each, alternating.
+int countBoxes(int boxes)
+{
+    oneBoxFromItsTimer();
+    plainBoxUntilDrawn();
+    for (int i = 0; i < boxes; ++i) {
+        countedGameBox();
+        countedPlainBox();
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -121,6 +165,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     toolkit::Application app(argc, argv);  // as the game runs its boxes
+    if (argc == 3 && std::string_view(argv[1]) == "--count")
+        return countBoxes(std::atoi(argv[2]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -88,6 +88,14 @@ else
 fi
 
 echo
+echo "== Instructions by callgrind: start-up, wakes and boxes against their yardsticks (bench/README.md)"
+if [ -x $build/kuflomat ]; then
+  bench/callgrind_report.sh $build/kuflomat build-bench
+else
+  echo "$build/kuflomat is not built: skipped"
+fi
+
+echo
 echo "== The browser edition (headless Chromium; build-web/, see bench/README.md)"
 bash scripts/web.sh >/dev/null 2>&1
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
