@@ -14,12 +14,18 @@ constexpr std::string_view kHeading = "kuflomat-best-games ";
 constexpr std::string_view kEnd = "end ";
 constexpr std::string_view kSeparator = ".";
 
-constexpr std::array<std::pair<Outcome, std::string_view>, 5> kOutcomeWords = {{
-    {Outcome::WonVerdict, "won-verdict"},
-    {Outcome::WonBomb, "won-bomb"},
-    {Outcome::LostDebt, "lost-debt"},
-    {Outcome::LostPolice, "lost-police"},
-    {Outcome::LostVerdict, "lost-verdict"},
+struct OutcomeNames {
+    Outcome outcome;
+    std::string_view word;
+    std::string_view text;
+};
+
+constexpr std::array<OutcomeNames, 5> kOutcomes = {{
+    {Outcome::WonVerdict, "won-verdict", "Wygrana: więcej kasy niż Drabuł"},
+    {Outcome::WonBomb, "won-bomb", "Wygrana: bomba u Drabuła"},
+    {Outcome::LostDebt, "lost-debt", "Przegrana: długi"},
+    {Outcome::LostPolice, "lost-police", "Przegrana: policja"},
+    {Outcome::LostVerdict, "lost-verdict", "Przegrana: Drabuł bogatszy"},
 }};
 
 // A whole number in its shortest form: digits only, no leading zero but for 0 itself.
@@ -52,9 +58,9 @@ std::optional<float> moneyField(std::string_view text)
 
 std::optional<Outcome> outcomeField(std::string_view text)
 {
-    for (const auto& [outcome, word] : kOutcomeWords)
-        if (word == text)
-            return outcome;
+    for (const OutcomeNames& names : kOutcomes)
+        if (names.word == text)
+            return names.outcome;
     return std::nullopt;
 }
 
@@ -110,9 +116,17 @@ std::optional<std::size_t> BestGames::add(const GameResult& game)
 
 std::string_view outcomeWord(Outcome outcome)
 {
-    for (const auto& [known, word] : kOutcomeWords)
-        if (known == outcome)
-            return word;
+    for (const OutcomeNames& names : kOutcomes)
+        if (names.outcome == outcome)
+            return names.word;
+    return {};
+}
+
+std::string_view outcomeText(Outcome outcome)
+{
+    for (const OutcomeNames& names : kOutcomes)
+        if (names.outcome == outcome)
+            return names.text;
     return {};
 }
 

@@ -56,5 +56,7 @@ std::string formatBestGames(const BestGames& list);
 
 // The outcome's word in the text ("won-verdict", ...).
 std::string_view outcomeWord(Outcome outcome);
+// How the game ended, for the player: "Wygrana: bomba u Drabuła", ...
+std::string_view outcomeText(Outcome outcome);
 
 }  // namespace kuflomat

@@ -9,19 +9,8 @@ namespace best_games_text {
 
 QString outcome(kuflomat::Outcome outcome)
 {
-    switch (outcome) {
-    case kuflomat::Outcome::WonVerdict:
-        return QStringLiteral("Wygrana: więcej kasy niż Drabuł");
-    case kuflomat::Outcome::WonBomb:
-        return QStringLiteral("Wygrana: bomba u Drabuła");
-    case kuflomat::Outcome::LostDebt:
-        return QStringLiteral("Przegrana: długi");
-    case kuflomat::Outcome::LostPolice:
-        return QStringLiteral("Przegrana: policja");
-    case kuflomat::Outcome::LostVerdict:
-        return QStringLiteral("Przegrana: Drabuł bogatszy");
-    }
-    return {};
+    const std::string_view text = kuflomat::outcomeText(outcome);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString endedAt(std::int64_t secondsSince1970)

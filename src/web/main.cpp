@@ -18,6 +18,7 @@ int main()
     web::WebHost host(loop, windows);
     kuflomat::SeededDraw dice;
     kuflomat::Game game(host, dice);
+    host.watch(game);
     game.setDecimalSeparator(web::decimalSeparator());
     windows.attach(game, loop);
 

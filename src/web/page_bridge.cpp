@@ -23,6 +23,12 @@ EM_JS(void, kuflomat_lock_input, (int id), { Module.page.lockInput(id); });
 EM_JS(void, kuflomat_beep, (), { Module.page.beep(); });
 EM_JS(void, kuflomat_open_url, (const char* url), { Module.page.openUrl(UTF8ToString(url)); });
 EM_JS(void, kuflomat_game_ended, (), { Module.page.gameEnded(); });
+// The answer's first letter: "1" the text follows, "0" there is none, "!" the refusal follows.
+EM_JS(char*, kuflomat_storage_get, (const char* key),
+      { return allocateUTF8(Module.page.storageGet(UTF8ToString(key))); });
+EM_JS(char*, kuflomat_storage_set, (const char* key, const char* text),
+      { return allocateUTF8(Module.page.storageSet(UTF8ToString(key), UTF8ToString(text))); });
+EM_JS(void, kuflomat_show_result, (const char* result), { Module.page.showResult(UTF8ToString(result)); });
 
 namespace web {
 
@@ -102,6 +108,27 @@ void pageOpenUrl(const std::string& url)
 void pageGameEnded()
 {
     kuflomat_game_ended();
+}
+
+std::optional<std::string> pageStorageGet(const std::string& key, std::string& refusal)
+{
+    std::string answer = takeString(kuflomat_storage_get(key.c_str()));
+    if (answer.starts_with('1'))
+        return answer.substr(1);
+    if (answer.starts_with('!'))
+        refusal = answer.substr(1);
+    return std::nullopt;
+}
+
+bool pageStorageSet(const std::string& key, const std::string& text, std::string& refusal)
+{
+    refusal = takeString(kuflomat_storage_set(key.c_str(), text.c_str()));
+    return refusal.empty();
+}
+
+void pageShowResult(const std::string& resultJson)
+{
+    kuflomat_show_result(resultJson.c_str());
 }
 
 }  // namespace web

@@ -2,6 +2,7 @@
 // place where it waits. The page never calls into the module; it only queues events.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace web {
@@ -36,5 +37,12 @@ void pageLockInput(int boxId);
 void pageBeep();
 void pageOpenUrl(const std::string& url);
 void pageGameEnded();
+
+// The page's localStorage. Reading: the text under the key, or nothing when there is none or the
+// storage refuses (then `refusal` says why). Writing: false when refused or full, with why.
+std::optional<std::string> pageStorageGet(const std::string& key, std::string& refusal);
+bool pageStorageSet(const std::string& key, const std::string& text, std::string& refusal);
+// How the game ended, for the end screen (a JSON object, see best_games_storage.h).
+void pageShowResult(const std::string& resultJson);
 
 }  // namespace web

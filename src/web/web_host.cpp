@@ -1,6 +1,9 @@
 #include "web_host.h"
 
+#include "best_games_storage.h"
 #include "page_windows.h"
+
+#include "game.h"
 
 namespace web {
 
@@ -38,6 +41,13 @@ void WebHost::openUrl(const std::string& url)
 std::int64_t WebHost::clockSeconds()
 {
     return calendarSeconds();
+}
+
+void WebHost::recordResult(const kuflomat::GameResult& result)
+{
+    const KeptResult kept = keepInStorage(result, calendarSeconds());
+    static const std::vector<kuflomat::DayRecord> kNoCourse;
+    pageShowResult(resultJson(result, kept, game_ ? game_->course.days() : kNoCourse));
 }
 
 void WebHost::stateChanged()

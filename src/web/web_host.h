@@ -5,6 +5,10 @@
 #include "event_loop.h"
 #include "host.h"
 
+namespace kuflomat {
+class Game;
+}
+
 namespace web {
 
 class PageWindows;
@@ -20,8 +24,14 @@ public:
     void openUrl(const std::string& url) override;
     std::int64_t clockSeconds() override;
     void stateChanged() override;
+    // Keeps the result in the page's storage and shows it on the end screen.
+    void recordResult(const kuflomat::GameResult& result) override;
+
+    // The game whose course the end screen draws.
+    void watch(const kuflomat::Game& game) { game_ = &game; }
 
 private:
+    const kuflomat::Game* game_ = nullptr;
     EventLoop& loop_;
     PageWindows& windows_;
     int lastBoxId_ = 0;

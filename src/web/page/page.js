@@ -15,6 +15,8 @@
 //   boxes.js                    the message boxes
 //   view.js                     windows fitted to a small screen, centred, dragged
 //   sound.js, offline.js        the beep; the offline worker
+//   storage.js                  the page's localStorage, as the module keeps the best games there
+//   result.js, course_chart.js  the end screen: the result, the course as an SVG, the best games
 
 import { addBox, dropBox, hideBoxes, lockInput } from './boxes.js';
 import { events, Kind, post } from './bridge.js';
@@ -22,9 +24,11 @@ import { desk } from './desk.js';
 import { fitTexts } from './fit_texts.js';
 import { setHintDelay } from './hints.js';
 import { keepOffline } from './offline.js';
+import { showResult } from './result.js';
 import { decimalSeparator, tempo } from './settings.js';
 import { beep } from './sound.js';
 import { showState } from './state.js';
+import { storageGet, storageSet } from './storage.js';
 import { loadFaces } from './view.js';
 import { buildWindows } from './windows.js';
 
@@ -62,6 +66,9 @@ const page = {
   beep,
   openUrl(url) { window.open(url, '_blank', 'noopener'); },
   gameEnded,
+  storageGet,
+  storageSet,
+  showResult(json) { showResult(JSON.parse(json)); },
   // Queues an event as the page's own controls do (for the benchmark).
   queueEvent: post,
 };

@@ -1,0 +1,101 @@
+// The end screen and the best games kept in the browser's localStorage, by the same rules as the
+// desktop's file: a damaged list set aside under a key of its own, storage refused or full one line.
+import { boxes, closeBox, controlSel, equal, expect, openGame, waitFor } from './harness.mjs';
+
+const key = 'kuflomat.best-games';
+const win = 'kuflomat-best-games 1\n1766329200 won-verdict 365 50000 4999.5\nend 1\n';
+
+// Two expansions of the premises leave 7000 zł of debt: the next day is lost.
+async function loseByDebt(page) {
+  await page.click(controlSel('MainForm', 'Button5'));
+  await waitFor(page, () => !document.querySelector('[data-window="LokalForm"]').hidden);
+  await page.click(controlSel('LokalForm', 'Button1'));
+  await waitFor(page, () => !document.querySelector('[data-window="LokalForm"] [data-name="sklep2"]').hidden);
+  await page.click(controlSel('LokalForm', 'Button4'));
+  await waitFor(page, () => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent.startsWith('Koniec gry.')));
+  const loss = (await boxes(page)).find((b) => b.text.startsWith('Koniec gry.'));
+  await closeBox(page, loss.id);
+  await waitFor(page, () => !document.getElementById('ended').hidden);
+}
+
+const endScreen = (page) => page.evaluate(() => {
+  const result = document.getElementById('result');
+  const all = (selector) => [...result.querySelectorAll(selector)];
+  return {
+    heading: result.querySelector('h1')?.textContent,
+    cash: result.querySelector('.final-cash')?.textContent,
+    lines: all('svg polyline').map((line) => [line.dataset.series, line.getAttribute('points').split(' ').length]),
+    courseRows: all('.course-table tbody tr').map((row) => row.cells[0].textContent),
+    best: all('.best-games tbody tr').map((row) => [row.cells[0].textContent, row.cells[2].textContent, row.getAttribute('aria-current')]),
+    place: result.querySelector('.place')?.textContent,
+    notice: result.querySelector('.notice')?.textContent ?? null,
+  };
+});
+
+const stored = (page) => page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
+
+export const stories = {
+  async 'the end screen keeps the game among the best'({ browser, url, screenshots }) {
+    const page = await openGame(browser, url, '?tempo=4');
+    await page.evaluate((k, text) => localStorage.setItem(k, text), key, win);
+    await loseByDebt(page);
+    const end = await endScreen(page);
+    equal(end.heading, 'Przegrana: długi', 'the result');
+    expect(/^Dzień \d+\. Twoja kasa: -\d+,\d\d zł, kasa Drabuła: \d+,\d\d zł\.$/.test(end.cash), `the final cash: ${end.cash}`);
+    equal(end.lines.map(([name]) => name).join('|'), 'Twoja kasa|Kasa Drabuła|Twoja popularność|Popularność Drabuła', 'the four lines');
+    expect(end.lines.every(([, points]) => points === end.lines[0][1] && points >= 2), `a point a day in each line: ${end.lines}`);
+    equal(end.courseRows[0], '1', 'the table starts on day 1');
+    equal(JSON.stringify(end.best), JSON.stringify([['1.', 'Wygrana: więcej kasy niż Drabuł', null], ['2. (ta gra)', 'Przegrana: długi', 'true']]),
+      'the best games, this one marked');
+    equal(end.place, 'Ta gra: miejsce 2.', 'its place');
+    equal(end.notice, null, 'nothing went wrong');
+    const list = (await stored(page))[key].split('\n');
+    equal(list.length, 5, 'two games stored');
+    expect(list[2].includes(' lost-debt ') && list[3] === 'end 2', `the stored list: ${list}`);
+    await page.screenshot({ path: `${screenshots}/end-screen.png`, fullPage: true });
+
+    // A damaged list is kept under a key of its own, and the next game starts a new one.
+    await page.evaluate((k) => localStorage.setItem(k, 'kuflomat-best-games 1\n1766329200 won-ver'), key);
+    await Promise.all([page.waitForNavigation(), page.click('#ended a')]);
+    await page.waitForSelector('[data-window="MainForm"]:not([hidden])');
+    await loseByDebt(page);
+    const again = await endScreen(page);
+    expect(/^Zapisane wyniki były uszkodzone: odłożono je pod kluczem kuflomat\.best-games\.unreadable-\d{8}-\d{6}, nowa lista zaczęta\.$/
+      .test(again.notice), `one line about the damaged list: ${again.notice}`);
+    equal(again.place, 'Ta gra: miejsce 1.', 'a new list');
+    const keys = await stored(page);
+    const aside = Object.keys(keys).filter((k) => k.startsWith(`${key}.unreadable-`));
+    equal(aside.length, 1, 'the damaged list kept');
+    equal(keys[aside[0]], 'kuflomat-best-games 1\n1766329200 won-ver', 'as it was');
+    expect(keys[key].endsWith('\nend 1\n'), 'the new list holds this game');
+  },
+
+  async 'storage refused or full: one line, the game goes on'({ browser, url }) {
+    const cases = [
+      ['refused', () => {
+        const refuse = () => { throw new DOMException('The operation is insecure.', 'SecurityError'); };
+        Storage.prototype.getItem = refuse;
+        Storage.prototype.setItem = refuse;
+      }, 'Wyniki nie są zapisywane: przeglądarka nie daje pamięci strony (SecurityError). Gra toczy się dalej.'],
+      ['full', () => {
+        Storage.prototype.setItem = () => { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+      }, 'Nie udało się zapisać wyniku w pamięci strony (QuotaExceededError). Gra toczy się dalej.'],
+    ];
+    for (const [what, storage, line] of cases) {
+      const page = await openGame(browser, url, '?tempo=4');
+      await page.evaluate(storage);
+      await loseByDebt(page);
+      const end = await endScreen(page);
+      equal(end.notice, line, `storage ${what}: the line`);
+      equal(end.heading, 'Przegrana: długi', `storage ${what}: the result still shown`);
+      equal(end.place, 'Ta gra: miejsce 1.', `storage ${what}: this game's place`);
+      expect(await page.$eval('#failed', (el) => el.hidden), `storage ${what}: the module runs on`);
+      await page.close();
+    }
+  },
+};
+
+export const browsers = {
+  'the end screen keeps the game among the best': ['chromium', 'firefox'],
+  'storage refused or full: one line, the game goes on': ['chromium', 'firefox'],
+};
