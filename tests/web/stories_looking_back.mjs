@@ -5,17 +5,21 @@ import { boxes, closeBox, controlSel, equal, expect, openGame, waitFor } from '.
 const key = 'kuflomat.best-games';
 const win = 'kuflomat-best-games 1\n1766329200 won-verdict 365 50000 4999.5\nend 1\n';
 
+// Waits only catch a hang: a busy machine running several browsers at once is slow.
+const patience = 60000;
+
 // Two expansions of the premises leave 7000 zł of debt: the next day is lost.
 async function loseByDebt(page) {
   await page.click(controlSel('MainForm', 'Button5'));
-  await waitFor(page, () => !document.querySelector('[data-window="LokalForm"]').hidden);
+  await waitFor(page, () => !document.querySelector('[data-window="LokalForm"]').hidden, undefined, patience);
   await page.click(controlSel('LokalForm', 'Button1'));
-  await waitFor(page, () => !document.querySelector('[data-window="LokalForm"] [data-name="sklep2"]').hidden);
+  await waitFor(page, () => !document.querySelector('[data-window="LokalForm"] [data-name="sklep2"]').hidden, undefined, patience);
   await page.click(controlSel('LokalForm', 'Button4'));
-  await waitFor(page, () => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent.startsWith('Koniec gry.')));
+  await waitFor(page, () => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent.startsWith('Koniec gry.')),
+    undefined, patience);
   const loss = (await boxes(page)).find((b) => b.text.startsWith('Koniec gry.'));
   await closeBox(page, loss.id);
-  await waitFor(page, () => !document.getElementById('ended').hidden);
+  await waitFor(page, () => !document.getElementById('ended').hidden, undefined, patience);
 }
 
 const endScreen = (page) => page.evaluate(() => {
