@@ -89,10 +89,12 @@ fi
 
 echo
 echo "== Instructions by callgrind: start-up, wakes and boxes against their yardsticks (bench/README.md)"
-if [ -x $build/kuflomat ]; then
-  bench/callgrind_report.sh $build/kuflomat build-bench
-else
+if [ ! -x $build/kuflomat ]; then
   echo "$build/kuflomat is not built: skipped"
+elif ! command -v valgrind >/dev/null; then
+  echo "valgrind is not installed (scripts/setup.sh bench installs it): skipped"
+else
+  bench/callgrind_report.sh $build/kuflomat build-bench
 fi
 
 echo
