@@ -1,10 +1,13 @@
 // The browser edition's figures, in headless Chromium (make bench; they report, they do not fail):
 //   start-up   navigation to the main window drawn and to the module's loop ticking, median of
 //              RUNS warm loads, against the same page with an empty module
-//   cold       the main window drawn on a first visit with the CPU throttled 4 x
+//   cold       the main window drawn on a first visit with the CPU throttled 4 x, against the
+//              empty module's page likewise
 //   transfer   bytes sent (compressed) for a first visit, the offline worker's caching included
 //   nesting    one suspension of the module (an event taken: rewind, dispatch, unwind) with no box
 //              open and with the nesting limit of boxes open
+//   paste      the longest frame on a 10-million-letter paste into a price field, in Chromium and
+//              in Firefox ESR
 //   node bench-handlers.js and its native twin give the handlers' ratio (scripts/bench.sh)
 //   node bench/web.mjs SITE_DIR EMPTY_SITE_DIR
 import { serve } from '../scripts/serve-web.mjs';
@@ -12,6 +15,8 @@ import { launch, openGame, typeInto, waitFor } from '../tests/web/harness.mjs';
 
 const [siteDir = 'build-web/site', emptyDir = 'build-web/site-empty'] = process.argv.slice(2);
 const runs = Number(process.env.WEB_BENCH_RUNS || 9);
+const coldRuns = Number(process.env.WEB_BENCH_COLD_RUNS || 5);
+const pasted = 10000000;
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   const mid = Math.floor(sorted.length / 2);
@@ -19,17 +24,24 @@ const median = (values) => {
 };
 const ms = (v) => `${v.toFixed(1)} ms`;
 
-async function startTimes(browser, url, marks) {
-  const page = await browser.newPage();
-  const times = Object.fromEntries(marks.map((m) => [m, []]));
+// Warm loads of each site in turn, in one tab each (the first load of each warms its cache and
+// its worker); the medians of RUNS. Interleaved, so that a busy machine weighs on both alike.
+async function startTimes(browser, sites) {
+  const pages = await Promise.all(sites.map(() => browser.newPage()));
+  const times = sites.map(({ marks }) => Object.fromEntries(marks.map((m) => [m, []])));
   for (let i = 0; i <= runs; ++i) {
-    await page.goto(url);
-    await page.waitForFunction((last) => performance.getEntriesByName(last).length > 0, { timeout: 15000 }, marks.at(-1));
-    const found = await page.evaluate((names) => names.map((n) => performance.getEntriesByName(n)[0].startTime), marks);
-    if (i > 0) found.forEach((t, k) => times[marks[k]].push(t));  // the first load warms the cache
+    for (const [k, { url, marks }] of sites.entries()) {
+      const page = pages[k];
+      // A tab behind another draws no frames.
+      await page.bringToFront();
+      await page.goto(url);
+      await page.waitForFunction((last) => performance.getEntriesByName(last).length > 0, { timeout: 15000 }, marks.at(-1));
+      const found = await page.evaluate((names) => names.map((n) => performance.getEntriesByName(n)[0].startTime), marks);
+      if (i > 0) found.forEach((t, m) => times[k][marks[m]].push(t));
+    }
   }
-  await page.close();
-  return Object.fromEntries(marks.map((m) => [m, median(times[m])]));
+  await Promise.all(pages.map((page) => page.close()));
+  return times.map((byMark) => Object.fromEntries(Object.entries(byMark).map(([m, values]) => [m, median(values)])));
 }
 
 // Everything sent for a first visit, counted by the server: the page's own loads and the offline
@@ -50,20 +62,48 @@ async function transferred(browser, dir) {
 }
 
 // A first visit on a slow machine: a fresh context (nothing cached, no worker), the CPU throttled
-// four times, the median of RUNS.
-async function coldTimes(browser, url) {
-  const times = [];
-  for (let i = 0; i < Math.min(runs, 5); ++i) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    const cdp = await page.createCDPSession();
-    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-    await page.goto(url);
-    await page.waitForFunction(() => performance.getEntriesByName('kuflomat-drawn').length > 0, { timeout: 30000 });
-    times.push(await page.evaluate(() => performance.getEntriesByName('kuflomat-drawn')[0].startTime));
-    await context.close();
+// four times; each site in turn, the medians of COLD_RUNS.
+async function coldTimes(browser, urls) {
+  const times = urls.map(() => []);
+  for (let i = 0; i < coldRuns; ++i) {
+    for (const [k, url] of urls.entries()) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      const cdp = await page.createCDPSession();
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+      await page.goto(url);
+      await page.waitForFunction(() => performance.getEntriesByName('kuflomat-drawn').length > 0, { timeout: 30000 });
+      times[k].push(await page.evaluate(() => performance.getEntriesByName('kuflomat-drawn')[0].startTime));
+      await context.close();
+    }
   }
-  return median(times);
+  return times.map(median);
+}
+
+// A paste of `letters` letters into a price field, as a player's from the clipboard would be
+// inserted: the longest gap between two frames from just before it until its box has been shown
+// for a second (the game's conversion failure, the text the field holds in it).
+async function pasteFrames(browser, url, letters) {
+  const page = await openGame(browser, url, '?tempo=0.01');
+  await page.evaluate((n) => { window.benchPaste = 'x'.repeat(n); }, letters);
+  const longest = await page.evaluate(async () => {
+    let last = performance.now();
+    let longestGap = 0;
+    let counting = true;
+    const frame = (t) => { longestGap = Math.max(longestGap, t - last); last = t; if (counting) requestAnimationFrame(frame); };
+    await new Promise((done) => requestAnimationFrame((t) => { last = t; done(); }));
+    requestAnimationFrame(frame);
+    const field = document.querySelector('[data-window="MainForm"] [data-name="Edit1"]');
+    field.focus();
+    field.select();
+    document.execCommand('insertText', false, window.benchPaste);
+    await new Promise((done) => { const seen = () => (document.querySelector('[data-box]') ? done() : setTimeout(seen, 5)); seen(); });
+    await new Promise((done) => setTimeout(done, 1000));
+    counting = false;
+    return longestGap;
+  });
+  await page.close();
+  return longest;
 }
 
 // The time from posting an event the module ignores to the module waiting again, averaged.
@@ -89,15 +129,20 @@ const site = await serve(siteDir);
 const empty = await serve(emptyDir);
 const chrome = await launch();
 try {
-  const game = await startTimes(chrome.browser, site.url, ['kuflomat-ticking', 'kuflomat-drawn']);
-  const bare = await startTimes(chrome.browser, empty.url, ['kuflomat-drawn']);
-  console.log(`start-up, warm, median of ${runs}:`);
+  const [game, bare] = await startTimes(chrome.browser, [
+    { url: site.url, marks: ['kuflomat-ticking', 'kuflomat-drawn'] }, { url: empty.url, marks: ['kuflomat-drawn'] }]);
+  const ratio = (a, b) => `${(a / b).toFixed(2)} x`;
+  console.log(`start-up, warm, median of ${runs}, interleaved with the empty module's page:`);
   console.log(`  empty module, page drawn             ${ms(bare['kuflomat-drawn'])}`);
   console.log(`  the game, its loop ticking           ${ms(game['kuflomat-ticking'])}`);
   console.log(`  the game, main window drawn          ${ms(game['kuflomat-drawn'])}   (target <= 150 ms)`);
+  console.log(`  the game against the empty page      ${ratio(game['kuflomat-drawn'], bare['kuflomat-drawn'])}   (target <= 1.25 x)`);
 
-  const cold = await coldTimes(chrome.browser, site.url);
-  console.log(`  cold cache, CPU throttled 4 x, drawn ${ms(cold)}   (target <= 1000 ms)`);
+  const [cold, coldBare] = await coldTimes(chrome.browser, [site.url, empty.url]);
+  console.log(`cold cache, CPU throttled 4 x, drawn, median of ${coldRuns}, interleaved:`);
+  console.log(`  empty module, page drawn             ${ms(coldBare)}`);
+  console.log(`  the game, main window drawn          ${ms(cold)}   (target <= 1000 ms)`);
+  console.log(`  the game against the empty page      ${ratio(cold, coldBare)}   (target <= 2.0 x)`);
 
   const files = await transferred(chrome.browser, siteDir);
   const total = files.reduce((sum, f) => sum + f.bytes, 0);
@@ -114,6 +159,15 @@ try {
   console.log(`one suspension of the module (an event taken, dispatched, waited again), mean of 300:`);
   console.log(`  no box open                          ${(idle * 1000).toFixed(0)} µs`);
   console.log(`  ${depth} boxes open (the nesting limit)   ${(deep * 1000).toFixed(0)} µs`);
+
+  console.log(`the longest frame on a paste of ${pasted} letters into a price field (target <= 100 ms):`);
+  console.log(`  Chromium                             ${ms(await pasteFrames(chrome.browser, site.url, pasted))}`);
+  const fox = await launch({ browser: 'firefox' });
+  try {
+    console.log(`  Firefox ESR                          ${ms(await pasteFrames(fox.browser, site.url, pasted))}`);
+  } finally {
+    await fox.close();
+  }
 } finally {
   await chrome.close();
   await site.close();
