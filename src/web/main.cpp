@@ -22,7 +22,7 @@ int main()
     game.setDecimalSeparator(web::decimalSeparator());
     windows.attach(game, loop);
 
-    web::pageStart(web::windowLayoutJson());
+    web::pageStart(web::kWindowLayoutJson);
     windows.flush();
     loop.runMain();
     web::pageGameEnded();

@@ -69,18 +69,6 @@ private:
 
 }  // namespace
 
-std::string pageSettingsJson()
-{
-    // The event kinds the page queues, as the module reads them, and the application's hint delay.
-    return "\"events\":{\"Click\":" + std::to_string(static_cast<int>(PageEventKind::Click)) +
-           ",\"Text\":" + std::to_string(static_cast<int>(PageEventKind::Text)) +
-           ",\"Check\":" + std::to_string(static_cast<int>(PageEventKind::Check)) +
-           ",\"Slide\":" + std::to_string(static_cast<int>(PageEventKind::Slide)) +
-           ",\"Close\":" + std::to_string(static_cast<int>(PageEventKind::Close)) +
-           ",\"BoxClosed\":" + std::to_string(static_cast<int>(PageEventKind::BoxClosed)) +
-           "},\"hintDelayMs\":" + std::to_string(kuflomat::kHintDelayMs);
-}
-
 void PageWindows::attach(kuflomat::Game& game, EventLoop& loop)
 {
     game_ = &game;

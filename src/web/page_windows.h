@@ -14,10 +14,6 @@ class Game;
 
 namespace web {
 
-// What the page needs of the module's constants, as members of a JSON object: the event kinds
-// it queues ("events") and the hint delay ("hintDelayMs").
-std::string pageSettingsJson();
-
 class PageWindows final {
 public:
     explicit PageWindows(GameTimers& timers) : timers_(timers) {}

@@ -1,11 +1,13 @@
 #include "window_layout.h"
 
 #include "json.h"
-#include "page_windows.h"
+#include "page_bridge.h"
 
 #include "accessible_names.h"
 #include "bindings.h"
 #include "window_designs.h"
+
+#include "constants.h"
 
 #include <cstdio>
 
@@ -192,6 +194,18 @@ std::string window(const layout::Window& w)
         out += "]";
     }
     return out + "}";
+}
+
+// The event kinds the page queues, as the module reads them, and the application's hint delay.
+std::string pageSettingsJson()
+{
+    return "\"events\":{\"Click\":" + std::to_string(static_cast<int>(PageEventKind::Click)) +
+           ",\"Text\":" + std::to_string(static_cast<int>(PageEventKind::Text)) +
+           ",\"Check\":" + std::to_string(static_cast<int>(PageEventKind::Check)) +
+           ",\"Slide\":" + std::to_string(static_cast<int>(PageEventKind::Slide)) +
+           ",\"Close\":" + std::to_string(static_cast<int>(PageEventKind::Close)) +
+           ",\"BoxClosed\":" + std::to_string(static_cast<int>(PageEventKind::BoxClosed)) +
+           "},\"hintDelayMs\":" + std::to_string(kuflomat::kHintDelayMs);
 }
 
 }  // namespace

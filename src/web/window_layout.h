@@ -8,4 +8,8 @@ namespace web {
 
 std::string windowLayoutJson();
 
+// The same text, written at build time by kuflomat-layout-json (layout_json_main.cpp): the
+// module hands it to the page as it is, rather than spending its start on building it.
+extern const char kWindowLayoutJson[];
+
 }  // namespace web

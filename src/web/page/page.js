@@ -26,6 +26,7 @@ import { setHintDelay } from './hints.js';
 import { keepOffline } from './offline.js';
 import { showResult } from './result.js';
 import { decimalSeparator, tempo } from './settings.js';
+import { separatorFromWorker } from './timer_worker.js';
 import { beep } from './sound.js';
 import { showState } from './state.js';
 import { storageGet, storageSet } from './storage.js';
@@ -56,7 +57,7 @@ function gameEnded() {
 // What the module calls (src/web/page_bridge.cpp).
 const page = {
   tempo,
-  get decimalSeparator() { return decimalSeparator(); },
+  get decimalSeparator() { return separatorFromWorker() ?? decimalSeparator(); },
   ...events,
   start,
   showState(json) { showState(JSON.parse(json)); },

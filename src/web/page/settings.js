@@ -14,7 +14,8 @@ export const tempo = (() => {
 
 // The separator of the visitor's own languages, not of the browser's default number format: a
 // browser in English on a Polish visitor's machine still gets the comma the help promises.
-// Asked for once, when the module starts (see timer_worker.js for why not sooner).
+// The timer worker asks for it first, off the page's thread (timer_worker.js); the function is
+// run there as its own source, so it uses nothing but its own names.
 export function decimalSeparator() {
   const wanted = [...(navigator.languages || []), navigator.language].filter(Boolean);
   for (const locales of [wanted, undefined]) {
