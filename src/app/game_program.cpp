@@ -1,15 +1,12 @@
 #include "game_program.h"
 
-#include "Main.h"
+#include "best_games_file.h"
 #include "designed_controls.h"
-#include "window_host.h"
-#include "windows.h"
+#include "sittings.h"
 
 #include "design_fonts.h"
 
-#include "chance.h"
 #include "errors.h"
-#include "game.h"
 
 #include "application.h"
 #include "classic_style.h"
@@ -20,7 +17,6 @@
 #include <QTranslator>
 
 #include <exception>
-#include <memory>
 
 namespace {
 
@@ -64,25 +60,13 @@ void run(toolkit::Application& app, const std::function<void(kuflomat::Game&)>& 
     if (qtTexts.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTexts);
 
-    WindowHost host;
     BestGamesFile bestGames;
-    host.keepResultsIn(&bestGames);
-    kuflomat::SeededDraw dice;
-    kuflomat::Game game(host, dice);
-    game.setDecimalSeparator(toolkit::decimalSeparator().toStdString());
-    toolkit::watchDecimalSeparator(
-        [&game](const QString& separator) { game.setDecimalSeparator(separator.toStdString()); });
-
-    const std::unique_ptr<TMainForm> mainWindow = createWindows(game, host);
-    if (prepare)
-        prepare(game);
-    mainWindow->show();
+    Sittings sittings(&bestGames, prepare);
+    sittings.start();
     // Decoding the icon's pictures is no reason to show the window later: the window system takes
     // the icon as well once the window is mapped, and every later window takes it at its creation.
     QApplication::setWindowIcon(programIcon());
     app.exec();
-
-    host.detach();
 }
 
 }  // namespace

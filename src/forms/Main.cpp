@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "designed_controls.h"
+#include "pause_mark.h"
 
 #include "window_designs.h"
 
@@ -11,7 +12,9 @@
 #include "dialog.h"
 #include "gauge.h"
 #include "menu_bar.h"
+#include "timer.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,8 +32,17 @@ QSize clientSize()
     return {design.clientWidth, design.clientHeight};
 }
 
+// The entries that act on the whole sitting work from every window of the game, a message box
+// included (a box that just opened has the focus), as Ctrl+Q does.
+bool actsOnTheSitting(std::string_view entry)
+{
+    return entry == "NowaGra1" || entry == "Pauza1" || entry == "Wiadomosci1";
+}
+
+constexpr std::string_view kPausedCaption = "Kuflomat - pauza";
+
 // The design's keys for a menu entry.
-void setShortcuts(QAction* action, const layout::MenuKeys& keys)
+void setShortcuts(QAction* action, std::string_view entry, const layout::MenuKeys& keys)
 {
     QList<QKeySequence> sequences;
     for (std::string_view key : keys)
@@ -39,7 +51,7 @@ void setShortcuts(QAction* action, const layout::MenuKeys& keys)
     // The first is the one shown beside the entry.
     action->setShortcuts(sequences);
     // Ctrl+Q ends the game from any of its windows, a message box included.
-    if (sequences.contains(QKeySequence(QKeySequence::Quit)))
+    if (sequences.contains(QKeySequence(QKeySequence::Quit)) || actsOnTheSitting(entry))
         action->setShortcutContext(Qt::ApplicationShortcut);
 }
 
@@ -52,6 +64,7 @@ TMainForm::TMainForm(kuflomat::Game& game) : game(game)
 
     createControls();
     createMenu();
+    createPauseMark();
     timers.start(this, design.name, game);
 
     toolkit::fixWindowSize(this, clientSize());  // the menu bar lies above the client area
@@ -101,9 +114,51 @@ void TMainForm::createMenu()
             action->setMenuRole(entry.name == "Zakocz1" ? QAction::QuitRole : QAction::NoRole);
             if (const layout::Binding* binding = layout::bindingOf(design.name, entry.name, layout::Event::Click))
                 connect(action, &QAction::triggered, this, [this, binding] { bound.perform(*binding); });
-            setShortcuts(action, entry.keys);
+            bindSittingEntry(action, entry.name);
+            setShortcuts(action, entry.name, entry.keys);
         }
     }
+}
+
+void TMainForm::bindSittingEntry(QAction* action, std::string_view name)
+{
+    if (name == "NowaGra1") {
+        connect(action, &QAction::triggered, this, &TMainForm::newGameAsked);
+    } else if (name == "Wiadomosci1") {
+        connect(action, &QAction::triggered, this, &TMainForm::messagesAsked);
+    } else if (name == "Pauza1") {
+        pauseEntry = action;
+        action->setCheckable(true);
+        action->setChecked(toolkit::timersPaused());
+        connect(action, &QAction::triggered, this, [this](bool on) { setPaused(on); });
+    }
+}
+
+void TMainForm::createPauseMark()
+{
+    // Over the middle of the picture, where the eye rests.
+    const layout::Rect picture = design.find("Image1")->rect;
+    pauseMark = new forms::PauseMark(centralWidget(), QRect(picture.left, picture.top, picture.width, picture.height));
+    if (toolkit::timersPaused())
+        showPause(true);
+}
+
+void TMainForm::setPaused(bool paused)
+{
+    if (paused == toolkit::timersPaused()) {
+        pauseEntry->setChecked(paused);
+        return;
+    }
+    toolkit::setTimersPaused(paused);
+    showPause(paused);
+}
+
+void TMainForm::showPause(bool paused)
+{
+    if (pauseEntry)
+        pauseEntry->setChecked(paused);
+    setWindowTitle(forms::text(paused ? kPausedCaption : design.caption));
+    pauseMark->showPaused(paused);
 }
 
 void TMainForm::refresh()

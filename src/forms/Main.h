@@ -14,6 +14,11 @@ namespace kuflomat {
 class Game;
 }
 
+class QAction;
+namespace forms {
+class PauseMark;
+}
+
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -26,6 +31,16 @@ public:
     // What shows the front end's own windows that an entry names ("Wykres", "NajlepszeWyniki").
     void setShowOwnWindow(std::function<void(std::string_view)> show) { showOwnWindow = std::move(show); }
 
+    // Holds every timer of the game still, or lets them go on; the window shows which, and a
+    // screen reader hears it.
+    void setPaused(bool paused);
+
+signals:
+    // "Nowa gra": the program asks, and replaces the game.
+    void newGameAsked();
+    // "Wiadomości": the list of the game's boxes.
+    void messagesAsked();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -34,10 +49,15 @@ private:
     void createMenu();
     // After a control's game action: the dialog it opens, if any.
     void actionDone(const layout::Binding& binding);
+    // The entries that act on the sitting rather than on the game's rules.
+    void bindSittingEntry(QAction* action, std::string_view name);
+    void createPauseMark();
+    void showPause(bool paused);
 
     kuflomat::Game& game;
     forms::WindowTimers timers;  // Timer1..Timer3
-    forms::BoundControls bound;
-    std::function<void(std::string_view)>
-        showOwnWindow;  // the captions, the gauge, Edit1..Edit13, the buttons and the menu
+    forms::BoundControls bound;  // the captions, the gauge, Edit1..Edit13, the buttons and the menu
+    std::function<void(std::string_view)> showOwnWindow;
+    QAction* pauseEntry = nullptr;
+    forms::PauseMark* pauseMark = nullptr;
 };

@@ -49,21 +49,29 @@ void WindowHost::detach()
 
 void WindowHost::showMessage(const std::string& text, const std::string& caption, kuflomat::Icon icon)
 {
+    if (retired_)
+        return;
     toolkit::showMessageBox(QString::fromStdString(text), QString::fromStdString(caption), boxIcon(icon));
 }
 
 void WindowHost::beep()
 {
+    if (retired_)
+        return;
     toolkit::beep();
 }
 
 void WindowHost::requestEnd()
 {
+    if (retired_)
+        return;  // the end of a game replaced is not the program's
     toolkit::requestEnd();
 }
 
 void WindowHost::closeMainWindow()
 {
+    if (retired_)
+        return;
     // The main window's close handler makes the end request.
     if (mainWindow_)
         mainWindow_->close();
@@ -71,6 +79,8 @@ void WindowHost::closeMainWindow()
 
 void WindowHost::openUrl(const std::string& url)
 {
+    if (retired_)
+        return;
     toolkit::openUrl(QString::fromStdString(url));
 }
 
@@ -81,6 +91,8 @@ std::int64_t WindowHost::clockSeconds()
 
 void WindowHost::stateChanged()
 {
+    if (retired_)
+        return;
     // The windows are created after the game and attached at once. Each writes only what changed;
     // a hidden dialog catches up when it is shown.
     if (mainWindow_)
@@ -88,10 +100,14 @@ void WindowHost::stateChanged()
     for (forms::DesignedDialog* dialog : dialogs_)
         dialog->refresh();
     showCourse();
+    if (alsoRefresh_)
+        alsoRefresh_();
 }
 
 void WindowHost::recordResult(const kuflomat::GameResult& result)
 {
+    if (retired_)
+        return;  // a game given up for a new one leaves no result
     thisGame_ = result;
     if (results_ == nullptr)
         return;

@@ -7,7 +7,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class BestGamesWindow;
@@ -27,6 +29,14 @@ public:
     void attach(TMainForm* mainWindow, std::vector<forms::DesignedDialog*> dialogs);
     // The windows are about to go.
     void detach();
+    // The game is over for good (a new one has replaced it): from now on nothing it does reaches
+    // the screen or the program. Its handlers still waiting in boxes unwind without a box, a sound,
+    // an end request or a refresh.
+    void retire() { retired_ = true; }
+    bool retired() const { return retired_; }
+    // Also refreshed whenever the game's state may have changed: a window that follows the game
+    // without being one of its own (the list of its messages).
+    void alsoRefresh(std::function<void()> refresh) { alsoRefresh_ = std::move(refresh); }
 
     void showMessage(const std::string& text, const std::string& caption, kuflomat::Icon icon) override;
     void beep() override;
@@ -59,4 +69,6 @@ private:
 
     TMainForm* mainWindow_ = nullptr;
     std::vector<forms::DesignedDialog*> dialogs_;
+    std::function<void()> alsoRefresh_;
+    bool retired_ = false;
 };

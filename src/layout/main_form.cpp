@@ -89,7 +89,14 @@ constexpr std::array<std::string_view, kRows + 5> makeTabOrder()
 constexpr std::array<std::string_view, kRows + 5> kTabOrder = makeTabOrder();
 
 // Firefox quits on Ctrl+Q before the page sees it: the page's Zakończ has no key.
+// The entries of a sitting come first: a new game, the pause and the list of the game's messages.
+// F8 and F2 beside Pause and Ctrl+N: a laptop may have no Pause key, and browsers keep Ctrl+N.
 constexpr MenuEntry kGra[] = {
+    {"NowaGra1", "Nowa gra", {"Ctrl+N", "F2"}, {"F2"}},
+    {"N4", ""},
+    {"Pauza1", "Pauza", {"F8", "Pause"}, {"F8", "Pause"}},
+    {"N5", ""},
+    {"Wiadomosci1", "Wiadomości", {"F4"}, {"F4"}},
     {"Wykres1", "Wykres", {"F9"}, {"F9"}},
     {"NajlepszeWyniki1", "Najlepsze wyniki"},
     {"N3", ""},

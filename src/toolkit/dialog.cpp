@@ -1,6 +1,7 @@
 #include "dialog.h"
 
 #include "classic_style.h"
+#include "nested_loops.h"
 
 #include <QCloseEvent>
 #include <QMainWindow>
@@ -37,6 +38,7 @@ void Dialog::showModal()
     }
     setWindowModality(Qt::WindowModal);
     centreOnDesktop(this);
+    const NestedLoop nested;
     exec();
 }
 

@@ -4,8 +4,10 @@
 #include "classic_box.h"
 #include "classic_style.h"
 #include "menu_bar.h"
+#include "nested_loops.h"
 #include "window_placement.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QEventLoop>
 #include <QFontMetrics>
@@ -45,6 +47,8 @@ QMessageBox::Icon qtIcon(BoxIcon icon)
 int openBoxes = 0;
 // The property that holds the whole text of a box that shows it fitted.
 constexpr const char* kWholeText = "toolkit-whole-text";
+// The property that marks a box as one of the game's, for closeEveryBox.
+constexpr const char* kGameBox = "toolkit-game-box";
 // The box that filled the limit; it alone takes input while it is open.
 QPointer<QMessageBox> boxAtTheLimit;
 
@@ -320,7 +324,9 @@ void showMessageBox(const QString& text, const QString& caption, BoxIcon icon)
     // An open box must not keep the program alive after the main window has closed.
     box->setAttribute(Qt::WA_QuitOnClose, false);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
+    box->setProperty(kGameBox, true);
 
+    const NestedLoop nested;
     QEventLoop loop;
     QObject::connect(box.data(), &QDialog::finished, &loop, &QEventLoop::quit);
     QObject::connect(box.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -332,6 +338,14 @@ void showMessageBox(const QString& text, const QString& caption, BoxIcon icon)
     uncoverTheBoxBefore(box);
     // Deleting it is safe here: the click that closed it has been handled to its end.
     delete box.data();
+}
+
+void closeEveryBox()
+{
+    // Every box waits in a loop of its own; each loop returns once control is back in it.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->property(kGameBox).toBool() && box->isVisible())
+            box->done(QMessageBox::Ok);
 }
 
 }  // namespace toolkit

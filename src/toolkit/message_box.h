@@ -22,6 +22,9 @@ enum class BoxIcon { Information, Warning, Stop };
 // been requested, no box opens and this returns at once.
 void showMessageBox(const QString& text, const QString& caption, BoxIcon icon);
 
+// Closes every box that showMessageBox has open: each returns once control is back in its wait.
+void closeEveryBox();
+
 // The whole text a box was given. A box shows a text too long for the screen cut, and a run of
 // letters longer than any word broken where its lines end.
 QString wholeText(const QMessageBox* box);

@@ -1,0 +1,34 @@
+#include "question.h"
+
+#include "classic_box.h"
+
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPushButton>
+
+#include <utility>
+
+namespace toolkit {
+
+void askYesNo(QWidget* window, const QString& caption, const QString& text, std::function<void(bool yes)> answered)
+{
+    auto* box = new QMessageBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, window);
+    box->setTextFormat(Qt::PlainText);
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("Tak"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("Nie"));
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    dressClassicBox(box);
+    box->setWindowModality(Qt::WindowModal);
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    box->setAttribute(Qt::WA_DeleteOnClose, true);
+    QObject::connect(box, &QMessageBox::finished, box, [box, answered = std::move(answered)] {
+        const bool yes = box->clickedButton() == box->button(QMessageBox::Yes);
+        // From the event loop: what the answer does may close windows the box belongs to.
+        QMetaObject::invokeMethod(
+            box->parent() ? box->parent() : box, [answered, yes] { answered(yes); }, Qt::QueuedConnection);
+    });
+    box->open();
+}
+
+}  // namespace toolkit
