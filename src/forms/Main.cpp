@@ -32,17 +32,12 @@ QSize clientSize()
     return {design.clientWidth, design.clientHeight};
 }
 
-// The entries that act on the whole sitting work from every window of the game, a message box
-// included (a box that just opened has the focus), as Ctrl+Q does.
-bool actsOnTheSitting(std::string_view entry)
-{
-    return entry == "NowaGra1" || entry == "Pauza1" || entry == "Wiadomosci1";
-}
-
 constexpr std::string_view kPausedCaption = "Kuflomat - pauza";
 
 // The design's keys for a menu entry.
-void setShortcuts(QAction* action, std::string_view entry, const layout::MenuKeys& keys)
+// The entries that act on the whole sitting work from every window of the game, a message box
+// included (a box that just opened has the focus), as Ctrl+Q does.
+void setShortcuts(QAction* action, const layout::MenuKeys& keys, bool everyWindow)
 {
     QList<QKeySequence> sequences;
     for (std::string_view key : keys)
@@ -51,7 +46,7 @@ void setShortcuts(QAction* action, std::string_view entry, const layout::MenuKey
     // The first is the one shown beside the entry.
     action->setShortcuts(sequences);
     // Ctrl+Q ends the game from any of its windows, a message box included.
-    if (sequences.contains(QKeySequence(QKeySequence::Quit)) || actsOnTheSitting(entry))
+    if (sequences.contains(QKeySequence(QKeySequence::Quit)) || everyWindow)
         action->setShortcutContext(Qt::ApplicationShortcut);
 }
 
@@ -112,25 +107,34 @@ void TMainForm::createMenu()
             action->setObjectName(forms::text(entry.name));
             // "Zakończ" stays enabled while the most message boxes are open: it ends the game.
             action->setMenuRole(entry.name == "Zakocz1" ? QAction::QuitRole : QAction::NoRole);
-            if (const layout::Binding* binding = layout::bindingOf(design.name, entry.name, layout::Event::Click))
+            const layout::Binding* binding = layout::bindingOf(design.name, entry.name, layout::Event::Click);
+            const layout::Sitting sitting = binding ? binding->sitting : layout::Sitting::None;
+            if (sitting != layout::Sitting::None)
+                bindSittingEntry(action, sitting);
+            else if (binding)
                 connect(action, &QAction::triggered, this, [this, binding] { bound.perform(*binding); });
-            bindSittingEntry(action, entry.name);
-            setShortcuts(action, entry.name, entry.keys);
+            setShortcuts(action, entry.keys, sitting != layout::Sitting::None);
         }
     }
 }
 
-void TMainForm::bindSittingEntry(QAction* action, std::string_view name)
+void TMainForm::bindSittingEntry(QAction* action, layout::Sitting sitting)
 {
-    if (name == "NowaGra1") {
+    switch (sitting) {
+    case layout::Sitting::NewGame:
         connect(action, &QAction::triggered, this, &TMainForm::newGameAsked);
-    } else if (name == "Wiadomosci1") {
+        break;
+    case layout::Sitting::Messages:
         connect(action, &QAction::triggered, this, &TMainForm::messagesAsked);
-    } else if (name == "Pauza1") {
+        break;
+    case layout::Sitting::Pause:
         pauseEntry = action;
         action->setCheckable(true);
         action->setChecked(toolkit::timersPaused());
         connect(action, &QAction::triggered, this, [this](bool on) { setPaused(on); });
+        break;
+    case layout::Sitting::None:
+        break;
     }
 }
 

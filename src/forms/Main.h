@@ -50,7 +50,7 @@ private:
     // After a control's game action: the dialog it opens, if any.
     void actionDone(const layout::Binding& binding);
     // The entries that act on the sitting rather than on the game's rules.
-    void bindSittingEntry(QAction* action, std::string_view name);
+    void bindSittingEntry(QAction* action, layout::Sitting sitting);
     void createPauseMark();
     void showPause(bool paused);
 

@@ -49,6 +49,11 @@ Binding opens(const Window& window, std::string_view control, const Window& dial
     return {.window = window.name, .control = control, .opens = dialog.name};
 }
 
+Binding sitting(const Window& window, std::string_view control, Sitting what)
+{
+    return {.window = window.name, .control = control, .sitting = what};
+}
+
 // OK: its handler, if any, then the dialog closes.
 Binding ok(const Window& dialog, std::string_view control, void (*run)(Game&, int, const Input&) = nullptr)
 {
@@ -70,6 +75,9 @@ std::vector<Binding> buildBindings()
 {
     const Window& main = kMainForm;
     std::vector<Binding> table = {
+        sitting(main, "NowaGra1", Sitting::NewGame),
+        sitting(main, "Pauza1", Sitting::Pause),
+        sitting(main, "Wiadomosci1", Sitting::Messages),
         opens(main, "Button1", kReklamaForm),
         opens(main, "Button2", kHelpForm),
         opens(main, "Button3", kPrzeciwnikForm),

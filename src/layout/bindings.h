@@ -27,6 +27,15 @@ struct Input {
     const std::string* text = nullptr;
 };
 
+// What a menu entry does to the sitting rather than to the game's rules: each front end does it
+// its own way (its timers, its windows).
+enum class Sitting {
+    None,
+    NewGame,   // asks, then replaces the game by a fresh one
+    Pause,     // holds every timer of the game still, or lets them go on
+    Messages,  // the list of every box the game has shown
+};
+
 struct Binding {
     std::string_view window;   // the design's window name, e.g. "ReklamaForm"
     std::string_view control;  // a control's or menu entry's design name
@@ -40,6 +49,7 @@ struct Binding {
     // of the game) or "NajlepszeWyniki" (the best games).
     std::string_view shows{};
     bool closes = false;  // it then closes its own dialog (an OK, or only a close)
+    Sitting sitting = Sitting::None;
 };
 
 // The properties a control shows of the game's state.

@@ -6,6 +6,7 @@
 #include "campaigns.h"
 #include "fonts.h"
 #include "message_box.h"
+#include "timer.h"
 #include "window_designs.h"
 
 #include <QLineEdit>
@@ -28,6 +29,20 @@ bool tabTo(QWidget* target)
     for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
         press(MainForm, Qt::Key_Tab);
     return QApplication::focusWidget() == target;
+}
+
+// How many Downs lead from the first entry of the main window's menu `menu` to the entry `name`
+// (the separators are passed over).
+int downsTo(std::size_t menu, std::string_view name)
+{
+    int downs = 0;
+    for (const layout::MenuEntry& entry : layout::kMainForm.menus[menu].entries) {
+        if (entry.name == name)
+            return downs;
+        if (!entry.separator())
+            ++downs;
+    }
+    return -1;
 }
 
 // Alt, then `rights` to the menu, Down to open it and `downs` more to the entry, then Enter.
@@ -108,12 +123,15 @@ void KeyboardTest::ctrlQEndsTheGame()
 
 void KeyboardTest::shortcutsChangeNoCaption()
 {
-    // F1, F9 and Ctrl+Q stand beside their entries; every caption is the design's, a title's
-    // letter marked for Alt only.
+    // F1, F9, Ctrl+Q, Ctrl+N, F8 and F4 stand beside their entries; every caption is the design's,
+    // a title's letter marked for Alt only.
     const QHash<QString, QKeySequence> shortcuts = {
         {QStringLiteral("POMOC2"), QKeySequence(Qt::Key_F1)},
         {QStringLiteral("Wykres1"), QKeySequence(Qt::Key_F9)},
         {QStringLiteral("Zakocz1"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {QStringLiteral("NowaGra1"), QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {QStringLiteral("Pauza1"), QKeySequence(Qt::Key_F8)},
+        {QStringLiteral("Wiadomosci1"), QKeySequence(Qt::Key_F4)},
     };
     int titles = 0;
     for (QAction* action : MainForm->findChildren<QAction*>()) {
@@ -135,23 +153,29 @@ void KeyboardTest::shortcutsChangeNoCaption()
 
 void KeyboardTest::menusByAlt()
 {
-    // "Gra": Wykres, Najlepsze wyniki, (separator), Lokal, Reklama, (separator), Opcje, Zakończ.
-    inWindow([] { chooseFromMenu(0, 2); },
+    // "Gra": the sitting's entries, Wykres, Najlepsze wyniki, then Lokal, Reklama, (separator), Opcje, Zakończ.
+    chooseFromMenu(0, downsTo(0, "Pauza1"));
+    QVERIFY(toolkit::timersPaused());
+    QCOMPARE(MainForm->windowTitle(), QStringLiteral("Kuflomat - pauza"));
+    chooseFromMenu(0, downsTo(0, "Pauza1"));
+    QVERIFY(!toolkit::timersPaused());
+    QCOMPARE(MainForm->windowTitle(), QStringLiteral("Kuflomat"));
+    inWindow([] { chooseFromMenu(0, downsTo(0, "Lokal1")); },
              [](QWidget* window) {
                  QCOMPARE(window, LokalForm);
                  press(window, Qt::Key_Escape);
              });
-    inWindow([] { chooseFromMenu(0, 3); },
+    inWindow([] { chooseFromMenu(0, downsTo(0, "Reklama1")); },
              [](QWidget* window) {
                  QCOMPARE(window, ReklamaForm);
                  press(window, Qt::Key_Escape);
              });
-    inWindow([] { chooseFromMenu(0, 4); },
+    inWindow([] { chooseFromMenu(0, downsTo(0, "Opcje1")); },
              [](QWidget* window) {
                  QCOMPARE(window, OpcjeForm);
                  press(window, Qt::Key_Escape);
              });
-    chooseFromMenu(0, 5);
+    chooseFromMenu(0, downsTo(0, "Zakocz1"));
     QCOMPARE(windows->host.endRequests, 1);
     // "Pomoc": Odwiedź w Internecie, (separator), Pomoc, Ebałt.
     chooseFromMenu(1, 0);

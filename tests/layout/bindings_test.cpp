@@ -66,7 +66,8 @@ TEST(Bindings, NameRealControlsOfFittingKinds)
         if (!binding.opens.empty()) {
             EXPECT_NE(windowNamed(binding.opens), nullptr) << binding.opens;
         }
-        EXPECT_TRUE(binding.run != nullptr || !binding.opens.empty() || !binding.shows.empty() || binding.closes)
+        EXPECT_TRUE(binding.run != nullptr || !binding.opens.empty() || !binding.shows.empty() || binding.closes ||
+                    binding.sitting != layout::Sitting::None)
             << "does nothing: " << binding.window << "." << binding.control;
     }
 }
