@@ -39,6 +39,8 @@ const std::map<std::string, Grammar>& grammar()
         {"closebox", {Verb::CloseBox, Family::Player, 1, 1}},
         {"tick", {Verb::Tick, Family::Time, 1, 1}},
         {"advance", {Verb::Advance, Family::Time, 1, 1}},
+        {"pause", {Verb::Pause, Family::Time, 0, 0}},
+        {"resume", {Verb::Resume, Family::Time, 0, 0}},
         {"box", {Verb::Box, Family::Boxes, 1, 3}},
         {"ok", {Verb::Ok, Family::Boxes, 0, 0}},
         {"autook", {Verb::AutoOk, Family::Boxes, 1, 1}},
@@ -318,10 +320,12 @@ void Parser::parsePlayer(Command& c, Words words)
     c.name = args[0];
 }
 
-// The timers: one tick now, or the virtual clock moved on.
+// The timers: one tick now, the virtual clock moved on, or every timer held still and let go.
 void Parser::parseTime(Command& c, Words words)
 {
     const Words args = words.subspan(1);
+    if (c.verb == Verb::Pause || c.verb == Verb::Resume)
+        return;
     if (c.verb == Verb::Advance) {
         c.number = integer(args[0], 0, std::numeric_limits<std::int64_t>::max());
         return;

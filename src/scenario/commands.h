@@ -27,6 +27,8 @@ enum class Verb {
     CloseBox,
     Tick,
     Advance,
+    Pause,
+    Resume,
     Box,
     Ok,
     AutoOk,

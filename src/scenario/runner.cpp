@@ -98,9 +98,15 @@ void Runner::execute(const Command& command)
             closeWindow(command.window);
         break;
     case Verb::Tick:
-        // A tick now, outside the timer's schedule.
-        if (!over)
+        // A tick now, outside the timer's schedule; a paused timer delivers none.
+        if (!over && !session_.time.paused())
             fire(command.timer);
+        break;
+    case Verb::Pause:
+        session_.time.pause();
+        break;
+    case Verb::Resume:
+        session_.time.resume();
         break;
     case Verb::Advance:
         advance(command.number);

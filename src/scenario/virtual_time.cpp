@@ -1,6 +1,14 @@
 #include "virtual_time.h"
 
+#include <limits>
+
 namespace scenario {
+
+namespace {
+
+constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
+}  // namespace
 
 VirtualTime::VirtualTime()
 {
@@ -35,7 +43,30 @@ void VirtualTime::setIntervalMs(TimerId timer, int ms)
     if (interval_[index(timer)] == ms)
         return;
     interval_[index(timer)] = ms;
-    due_[index(timer)] = now_ + ms;
+    if (paused_)
+        rest_[index(timer)] = ms;
+    else
+        due_[index(timer)] = now_ + ms;
+}
+
+void VirtualTime::pause()
+{
+    if (paused_)
+        return;
+    paused_ = true;
+    for (std::size_t i = 0; i < due_.size(); ++i) {
+        rest_[i] = due_[i] - now_;
+        due_[i] = kNever;
+    }
+}
+
+void VirtualTime::resume()
+{
+    if (!paused_)
+        return;
+    paused_ = false;
+    for (std::size_t i = 0; i < due_.size(); ++i)
+        due_[i] = now_ + rest_[i];
 }
 
 }  // namespace scenario

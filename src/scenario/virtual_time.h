@@ -34,8 +34,15 @@ public:
     void fired(TimerId timer);
 
     int intervalMs(TimerId timer) const { return interval_[index(timer)]; }
-    // A changed interval restarts the wait from now; the same interval leaves it alone.
+    // A changed interval restarts the wait from now (while paused: from the resumption); the same
+    // interval leaves it alone.
     void setIntervalMs(TimerId timer, int ms);
+
+    // While paused no timer falls due, however far the clock moves; each keeps what was left of
+    // its wait and, on resumption, falls due that much later, then keeps its interval again.
+    void pause();
+    void resume();
+    bool paused() const { return paused_; }
 
 private:
     static std::size_t index(TimerId timer) { return static_cast<std::size_t>(timer); }
@@ -44,6 +51,8 @@ private:
     std::int64_t calendarStart_ = 0;
     std::array<int, kTimerCount> interval_;
     std::array<std::int64_t, kTimerCount> due_;
+    std::array<std::int64_t, kTimerCount> rest_{};  // while paused: what is left of each wait
+    bool paused_ = false;
 };
 
 }  // namespace scenario
