@@ -26,11 +26,16 @@ std::uint32_t firstTwisterOutput(std::uint32_t seed)
     return y;
 }
 
+std::int32_t clockSecondDraw(std::int64_t clockSecond)
+{
+    // The generator takes the second modulo 2^32 as its seed.
+    return static_cast<std::int32_t>(firstTwisterOutput(static_cast<std::uint32_t>(clockSecond)) >> 1);
+}
+
 std::int32_t SeededDraw::draw(std::int64_t clockSecond)
 {
     if (!drawn_ || clockSecond != second_) {
-        // The generator takes the second modulo 2^32 as its seed.
-        draw_ = static_cast<std::int32_t>(firstTwisterOutput(static_cast<std::uint32_t>(clockSecond)) >> 1);
+        draw_ = clockSecondDraw(clockSecond);
         second_ = clockSecond;
         drawn_ = true;
     }

@@ -31,6 +31,9 @@ private:
 // The first output of std::mt19937 seeded with `seed`, without building its whole state.
 std::uint32_t firstTwisterOutput(std::uint32_t seed);
 
+// The draw of a clock second, as SeededDraw gives it.
+std::int32_t clockSecondDraw(std::int64_t clockSecond);
+
 // Reseeds from the host's clock and returns one draw modulo n; 0 when n is 0.
 int Roll(int n, Host& host, DrawSource& source);
 

@@ -25,11 +25,16 @@ void Game::Timer1Timer()
     handlerEntry([&] {
         // No step ends the tick early; every test reads its fields when it is made.
         // A price that does not convert costs this tick its price rules, not the day.
+        // Its warning opens once the failure is let go, so that the ticks nested in the warning's
+        // box keep none of them.
+        bool pricesRead = true;
         try {
             EvaluatePrices();
         } catch (const Exception&) {
-            message(kPriceFieldWarning, kAppTitle, Icon::Warning);
+            pricesRead = false;
         }
+        if (!pricesRead)
+            message(kPriceFieldWarning, kAppTitle, Icon::Warning);
         ApplyIncome();
         // The day counts on, and its label shows it at once.
         main.day = nextCount(main.day);

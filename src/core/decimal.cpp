@@ -81,16 +81,16 @@ bool convertPlain(const std::string& text, const std::string& separator, std::op
 
 }  // namespace
 
-ConvertError conversionFailure(const std::string& text)
+std::string conversionFailureMessage(const std::string& text)
 {
-    return ConvertError("'" + text + "' is not a valid floating point value");
+    return "'" + text + "' is not a valid floating point value";
 }
 
 Extended textToFloat(const std::string& text, const std::string& separator)
 {
     if (const std::optional<Extended> value = convertDecimal(text, separator))
         return *value;
-    throw conversionFailure(text);
+    throw ConvertError(conversionFailureMessage(text));
 }
 
 std::optional<Extended> convertDecimal(const std::string& text, const std::string& separator)

@@ -14,10 +14,11 @@ namespace kuflomat {
 // Anything else, and a value beyond the extended-precision range, gives no number.
 std::optional<Extended> convertDecimal(const std::string& text, const std::string& separator);
 
-// The failure a text that gives no number raises: "'TEXT' is not a valid floating point value".
-ConvertError conversionFailure(const std::string& text);
+// The message of the failure a text that gives no number raises:
+// "'TEXT' is not a valid floating point value".
+std::string conversionFailureMessage(const std::string& text);
 
-// convertDecimal, raising conversionFailure(text) where it gives no number.
+// convertDecimal, raising a ConvertError of conversionFailureMessage(text) where it gives no number.
 Extended textToFloat(const std::string& text, const std::string& separator);
 
 }  // namespace kuflomat

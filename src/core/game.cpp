@@ -52,9 +52,9 @@ void Game::message(const std::string& text)
     message(text, kAppTitle, Icon::Information);
 }
 
-void Game::reportException(const std::string& messageText)
+void Game::reportException(const std::string& report)
 {
-    message(exceptionReportText(messageText), kAppTitle, Icon::Stop);
+    message(report, kAppTitle, Icon::Stop);
 }
 
 void Game::setDecimalSeparator(const std::string& separator)

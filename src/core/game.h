@@ -80,8 +80,8 @@ private:
     template <class Body>
     void handlerEntry(Body&& body);
     // The default exception report for what escapes a handler: a stop box captioned with the
-    // application's title.
-    void reportException(const std::string& message);
+    // application's title, showing the report made of the exception's message.
+    void reportException(const std::string& report);
 
     // Edit1Change..Edit13Change, all alike; run by setPriceText.
     void EditChange();

@@ -29,6 +29,10 @@ public:
     virtual std::int64_t clockSeconds() = 0;
     // Game state visible on screen may have changed: refresh what is shown.
     virtual void stateChanged() {}
+    // Whether running out of memory inside a handler is reported in a box like any other failure,
+    // as the game does, or goes on to whoever runs the game: a test runner, whose verdict would
+    // mean nothing after it.
+    virtual bool reportsOutOfMemory() const { return true; }
     // The game's verdict, once, before its box opens: the front end keeps it among the best games.
     virtual void recordResult(const GameResult&) {}
 };

@@ -21,6 +21,9 @@ public:
     // A game that runs on past its verdict (a tie on day 365 decides nothing) shows boxes without
     // end; past this many only the newest are kept, so a long sitting holds a bounded record.
     static constexpr std::size_t kCapacity = 20000;
+    // Nor more text than this in all (captions and texts): a conversion report holds its price
+    // text whole, up to some 100 KB, and 20000 of them would take 2 GB. The newest is always kept.
+    static constexpr std::size_t kTextCapacity = std::size_t{16} << 20;
 
     void record(ShownMessage message);
     const std::deque<ShownMessage>& messages() const { return messages_; }
@@ -30,6 +33,7 @@ public:
 
 private:
     std::deque<ShownMessage> messages_;
+    std::size_t textBytes_ = 0;
     std::size_t shown_ = 0;
 };
 

@@ -6,6 +6,20 @@
 
 namespace kuflomat {
 
+std::string_view fieldTextOf(std::string_view text)
+{
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte >> 6) == 0x2)
+            continue;  // inside a character
+        units += byte >= 0xF0 ? 2 : 1;
+        if (units > kPriceFieldMaxLength)
+            return text.substr(0, i);
+    }
+    return text;
+}
+
 PriceFields::PriceFields()
 {
     texts_.fill("2");
@@ -14,7 +28,7 @@ PriceFields::PriceFields()
 
 void PriceFields::raiseFailure(int field) const
 {
-    throw conversionFailure(texts_.at(field - 1));
+    throw ConvertError(failures_.at(field - 1));
 }
 
 void PriceFields::setText(int field, const std::string& text, const std::string& separator)
@@ -49,6 +63,7 @@ void PriceFields::convert(std::size_t index, const std::string& separator)
     sumKept_ = false;
     const std::optional<Extended> price = convertDecimal(texts_[index], separator);
     readable_[index] = price.has_value();
+    failures_[index] = price ? nullptr : std::make_shared<const std::string>(conversionFailureMessage(texts_[index]));
     prices_[index] = price.value_or(0);
     nearest_[index] = prices_[index].toDouble();  // rounded to nearest, beyond the range to infinity
     // The sign of price - nearest; most prices are doubles, and one comparison says so.

@@ -7,9 +7,20 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace kuflomat {
+
+// The most a price field holds, counted in UTF-16 code units as the desktop's line edits count
+// them (a character beyond the Basic Multilingual Plane counts two): their own limit, which the
+// page and the scenario runner hold too, so that every edition plays the same text.
+inline constexpr std::size_t kPriceFieldMaxLength = 32767;
+
+// What a field keeps of a UTF-8 text typed or pasted into it: the text up to the last whole
+// character that fits in kPriceFieldMaxLength.
+std::string_view fieldTextOf(std::string_view text);
 
 class PriceFields {
 public:
@@ -76,6 +87,9 @@ private:
     std::array<double, kBeerCount> nearest_;
     std::array<signed char, kBeerCount> residual_;
     std::array<bool, kBeerCount> readable_;
+    // Where not readable: the conversion failure's message, made once when the text is set, so
+    // that a day tick raising it again and again copies no text, however long.
+    std::array<std::shared_ptr<const std::string>, kBeerCount> failures_;
     // The sum as sum() gives it, or the first field 1..13 that is no number (0: none).
     mutable bool sumKept_ = false;
     mutable int firstUnreadable_ = 0;

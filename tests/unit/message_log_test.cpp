@@ -89,5 +89,24 @@ TEST(MessageLog, AnEndlessSittingKeepsTheNewestBoxesAndCountsThemAll)
     EXPECT_EQ(log.shownCount(), shown);
 }
 
+TEST(MessageLog, LongReportsKeepABoundedTextAndTheNewestWhole)
+{
+    MessageLog log;
+    const std::string report(100'000, 'x');
+    for (int i = 0; i < 1000; ++i)
+        log.record({i, "c", report});
+    std::size_t kept = 0;
+    for (const ShownMessage& message : log.messages())
+        kept += message.caption.size() + message.text.size();
+    EXPECT_LE(kept, MessageLog::kTextCapacity);
+    EXPECT_GT(kept, MessageLog::kTextCapacity - report.size() - 1);
+    EXPECT_EQ(log.messages().back().day, 999);
+    EXPECT_EQ(log.shownCount(), 1000u);
+
+    log.record({1000, "c", std::string(MessageLog::kTextCapacity + 1, 'y')});
+    ASSERT_EQ(log.messages().size(), 1u);
+    EXPECT_EQ(log.messages().back().day, 1000);
+}
+
 }  // namespace
 }  // namespace kuflomat
