@@ -13,9 +13,9 @@
 
 namespace {
 
-// 100 virtual days and as many commands: an input plays in milliseconds, and the inputs that ask
-// for more meet the runner's refusal of them.
-constexpr scenario::Limits kLimits{.commandRuns = 400'000, .virtualMs = 400'000};
+// 100 virtual days and a little work: an input plays in milliseconds, and the inputs that ask for
+// more meet the runner's refusal of them, before or while they play.
+constexpr scenario::Limits kLimits{.work = 400'000, .virtualMs = 400'000};
 
 }  // namespace
 
@@ -35,7 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         scenario::Runner(text, kLimits).run();
     } catch (const scenario::ScriptError& e) {
-        require(false, "a file that was checked is refused as it plays: " + e.message);
+        // Only the work the game itself does shows as it plays; what the file says was checked.
+        require(e.message.find("the story has done") == 0 || e.message.starts_with("no clock second"),
+                "a file that was checked is refused as it plays: " + e.message);
+        require(e.line > 0 && e.line <= physicalLines, "a refusal on a line that does not exist");
     } catch (const scenario::Failure& failure) {
         require(failure.line >= 0 && failure.line <= physicalLines, "a mismatch on a line that does not exist");
         require(!failure.message.empty(), "a mismatch without a message");

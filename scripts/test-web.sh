@@ -50,7 +50,7 @@ compare_small_memory() {
     failed=1
   fi
 }
-compare_small_memory "$cases/low_memory_cases/case1.txt"
+for file in "$cases"/low_memory_cases/case*.txt; do compare_small_memory "$file"; done
 if [ "$failed" = 0 ]; then
   echo "web scenario runner: $(timeout 120 node "$web" tests/scenarios/*.txt | tail -1), output and exit codes as native"
 fi

@@ -29,6 +29,7 @@ const std::map<std::string, Grammar>& grammar()
     static const std::map<std::string, Grammar> table = {
         {"separator", {Verb::Separator, Family::SetUp, 1, 1}},
         {"clock", {Verb::Clock, Family::SetUp, 1, 1}},
+        {"clock-for-roll", {Verb::ClockForRoll, Family::SetUp, 2, kAny}},
         {"set", {Verb::Set, Family::SetUp, 2, 2}},
         {"roll", {Verb::Roll, Family::SetUp, 1, kAny}},
         {"repeat", {Verb::Repeat, Family::Repeat, 2, kAny}},
@@ -49,14 +50,6 @@ const std::map<std::string, Grammar>& grammar()
     return table;
 }
 
-// Counts that multiply (nested repeats, a repeated advance) stop at the largest number instead of
-// overflowing; nothing that large ever finishes playing anyway.
-std::int64_t saturatingProduct(std::int64_t a, std::int64_t b)
-{
-    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    return a != 0 && b > kMax / a ? kMax : a * b;
-}
-
 std::size_t countUtf8Characters(const std::string& text)
 {
     std::size_t count = 0;
@@ -68,13 +61,37 @@ std::size_t countUtf8Characters(const std::string& text)
 
 using Words = std::span<const std::string>;
 
+// The words a line may keep: past its repeats (each "repeat" and its count), its command's name
+// and as many arguments as the command takes at most. Asked again as the line grows, it goes on
+// from where it stopped, so that a long chain of repeats is read in one pass.
+class LineWords {
+public:
+    std::size_t operator()(Words words)
+    {
+        if (words.empty())
+            start_ = 0;
+        while (start_ < words.size() && words[start_] == "repeat")
+            start_ += 2;
+        if (start_ >= words.size())
+            return start_ + 1;
+        const auto found = grammar().find(words[start_]);
+        if (found == grammar().end())
+            return words.size();  // an unknown command: its name is all its error needs
+        const std::size_t arguments = found->second.maxArguments;
+        return arguments > std::numeric_limits<std::size_t>::max() - start_ - 1 ? arguments : start_ + 1 + arguments;
+    }
+
+private:
+    std::size_t start_ = 0;
+};
+
 }  // namespace
 
 class Parser {
 public:
     explicit Parser(const Limits& limits) : limits_(limits) {}
     // A whole line, also checked against what the lines before it left open.
-    Command parseLine(int line, Words words);
+    Command parseLine(const ScriptLine& line);
 
 private:
     Command parse(int line, Words words);
@@ -82,6 +99,7 @@ private:
     const Grammar& grammarOf(Words words) const;
     Command parseRepeat(int line, Words words);
     void parseSetUp(Command& c, Words words);
+    void parseClockForRoll(Command& c, Words args);
     void parsePlayer(Command& c, Words words);
     void parseTime(Command& c, Words words);
     void parseBoxes(Command& c, Words words);
@@ -99,13 +117,16 @@ private:
 
     const Limits limits_;
     int line_ = 0;
+    // The words of the line past those kept, which count for its arity all the same.
+    std::size_t unkeptWords_ = 0;
     // Followed through the file, so that money given to `set` can be read with the separator of
     // its moment.
     std::string separator_ = ",";
-    // The boxes open at this point of the file, the command runs and the virtual time all lines
-    // so far add up to.
-    int openBoxes_ = 0;
-    std::int64_t commandRuns_ = 0;
+    // The boxes open at this point of the file with the bytes of their texts, and the work and
+    // virtual time that all lines so far add up to.
+    std::vector<std::int64_t> openBoxBytes_;
+    std::int64_t openTextBytes_ = 0;
+    WorkBudget work_{limits_.work, "the commands add up to"};
     std::int64_t advancedMs_ = 0;
 };
 
@@ -163,7 +184,7 @@ const Grammar& Parser::grammarOf(Words words) const
     if (found == grammar().end())
         reject("unknown command " + quoted(words.front()));
     const Grammar& rule = found->second;
-    const std::size_t count = words.size() - 1;
+    const std::size_t count = words.size() - 1 + unkeptWords_;
     if (count < rule.minArguments || count > rule.maxArguments) {
         const std::string wanted = rule.minArguments == rule.maxArguments ? std::to_string(rule.minArguments)
                                    : rule.maxArguments == std::numeric_limits<std::size_t>::max()
@@ -255,8 +276,28 @@ void Parser::parseSetUp(Command& c, Words words)
         for (const std::string& r : args)
             c.rolls.push_back(static_cast<std::int32_t>(integer(r, 0, std::numeric_limits<std::int32_t>::max())));
         break;
+    case Verb::ClockForRoll:
+        parseClockForRoll(c, args);
+        break;
     default:
         break;
+    }
+}
+
+// `clock-for-roll N R [N R]... [in MS]`: each die of N faces (Roll(N)) to give R, from the draw
+// made now or MS from now.
+void Parser::parseClockForRoll(Command& c, Words args)
+{
+    if (args.size() >= 2 && args[args.size() - 2] == "in") {
+        c.number = integer(args.back(), 0, limits_.virtualMs);
+        args = args.first(args.size() - 2);
+    }
+    if (args.empty() || args.size() % 2 != 0)
+        reject("clock-for-roll takes pairs of faces and roll, then optionally in and milliseconds");
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        const auto faces = integer(args[i], 1, std::numeric_limits<std::int32_t>::max());
+        c.rolls.push_back(static_cast<std::int32_t>(faces));
+        c.rolls.push_back(static_cast<std::int32_t>(integer(args[i + 1], 0, faces - 1)));
     }
 }
 
@@ -287,7 +328,7 @@ void Parser::parsePlayer(Command& c, Words words)
         const std::optional<int> field = priceFieldNamed(args[0]);
         known = field.has_value();
         c.number = field.value_or(0);
-        c.text = args[1];
+        c.text = kuflomat::fieldTextOf(args[1]);
         break;
     }
     case Verb::Click:
@@ -374,9 +415,10 @@ void Parser::parseCheck(Command& c, Words words)
     c.text = expectedText(*c.readable, args[1]);
 }
 
-Command Parser::parseLine(int line, Words words)
+Command Parser::parseLine(const ScriptLine& line)
 {
-    Command command = parse(line, words);
+    unkeptWords_ = line.wordCount - line.words.size();
+    Command command = parse(line.number, line.words);
     followNesting(command);
     followWork(command);
     followClock(command);
@@ -390,21 +432,25 @@ Command Parser::parseLine(int line, Words words)
 // stack and 1.2 KB of node's, which the runner for node gives a worker of 16 MB.
 void Parser::followNesting(const Command& command)
 {
-    if (command.verb == Verb::Box && ++openBoxes_ > toolkit::kMaxOpenBoxes)
-        reject("boxes nested deeper than " + std::to_string(toolkit::kMaxOpenBoxes));
-    if (command.verb == Verb::Ok && openBoxes_ > 0)
-        --openBoxes_;
+    if (command.verb == Verb::Box) {
+        if (openBoxBytes_.size() == static_cast<std::size_t>(toolkit::kMaxOpenBoxes))
+            reject("boxes nested deeper than " + std::to_string(toolkit::kMaxOpenBoxes));
+        const auto bytes = static_cast<std::int64_t>(command.text.size() + command.caption.size());
+        openBoxBytes_.push_back(bytes);
+        openTextBytes_ += bytes;
+        if (openTextBytes_ > kMaxOpenBoxBytes)
+            reject("the boxes open at once hold more than " + std::to_string(kMaxOpenBoxBytes) + " bytes of text");
+    }
+    if (command.verb == Verb::Ok && !openBoxBytes_.empty()) {
+        openTextBytes_ -= openBoxBytes_.back();
+        openBoxBytes_.pop_back();
+    }
 }
 
-// Each command runs once, or as often as its repeat says; a roll counts each draw it queues.
+// Each command costs its work once, or as often as its repeat says.
 void Parser::followWork(const Command& command)
 {
-    const Command& running = command.verb == Verb::Repeat ? *command.repeated : command;
-    const std::int64_t each = running.verb == Verb::Roll ? static_cast<std::int64_t>(running.rolls.size()) : 1;
-    const std::int64_t runs = command.verb == Verb::Repeat ? saturatingProduct(command.number, each) : each;
-    commandRuns_ = runs > limits_.commandRuns - commandRuns_ ? limits_.commandRuns + 1 : commandRuns_ + runs;
-    if (commandRuns_ > limits_.commandRuns)
-        reject("the commands add up to more than " + std::to_string(limits_.commandRuns) + " runs");
+    work_.spend(commandWork(command), line_);
 }
 
 // Only `advance` moves the virtual clock, by at most its argument each time it runs.
@@ -446,17 +492,35 @@ CommandReader::~CommandReader() = default;
 
 std::unique_ptr<const Command> CommandReader::next()
 {
-    if (!lines_.next(line_))
+    if (!lines_.next(line_, LineWords()))
         return nullptr;
-    return std::make_unique<const Command>(parser_->parseLine(line_.number, line_.words));
+    return std::make_unique<const Command>(parser_->parseLine(line_));
 }
 
 bool CommandReader::skip()
 {
-    if (!lines_.next(line_))
+    if (!lines_.next(line_, LineWords()))
         return false;
-    parser_->parseLine(line_.number, line_.words);
+    parser_->parseLine(line_);
     return true;
+}
+
+std::int64_t commandWork(const Command& command)
+{
+    switch (command.verb) {
+    case Verb::Repeat:
+        return saturatingProduct(command.number, commandWork(*command.repeated));
+    case Verb::Roll:
+        return static_cast<std::int64_t>(command.rolls.size());
+    case Verb::Type:
+        return 1 + static_cast<std::int64_t>(command.text.size());
+    case Verb::Box:
+        return 1 + bytesWork(command.text.size() + command.caption.size());
+    case Verb::Expect:
+        return 1 + bytesWork(command.text.size());
+    default:
+        return 1;
+    }
 }
 
 void checkScript(std::string_view text, const Limits& limits)

@@ -4,6 +4,7 @@
 #include "host.h"
 #include "names.h"
 #include "script.h"
+#include "work.h"
 
 #include <cstdint>
 #include <limits>
@@ -17,6 +18,7 @@ namespace scenario {
 enum class Verb {
     Separator,
     Clock,
+    ClockForRoll,
     Set,
     Roll,
     Repeat,
@@ -42,10 +44,10 @@ struct Command {
     std::string text;     // separator, type, box, expect
     std::string caption;  // box
     kuflomat::Icon icon = kuflomat::Icon::Information;
-    std::int64_t number = 0;  // clock, repeat, type (field), slide, advance
-    bool on = false;          // check, autook
-    std::vector<std::int32_t> rolls;
-    kuflomat::Extended value = 0;  // set
+    std::int64_t number = 0;          // clock, clock-for-roll (ms to the draw), repeat, type (field), slide, advance
+    bool on = false;                  // check, autook
+    std::vector<std::int32_t> rolls;  // roll; clock-for-roll: each die's faces, then its wanted roll
+    kuflomat::Extended value = 0;     // set
     const SettableValue* settable = nullptr;
     const ReadableValue* readable = nullptr;
     const Action* click = nullptr;
@@ -56,16 +58,17 @@ struct Command {
     std::shared_ptr<const Command> repeated;
 };
 
-// The most work a script may ask for, so that no file can keep the runner busy for hours: every
-// command counted once each time it runs (`repeat` multiplied out, each draw that `roll` queues
-// counted), and all `advance`s together, which bound the handlers the timers run (at most one
-// tick a second for the rival, fewer for the others). A whole game of 365 days is 1456000 ms and
-// a few thousand commands; at these bounds a file plays in a few seconds.
-inline constexpr std::int64_t kMaxCommandRuns = 20'000'000;
+// The most virtual time a script may ask for, in all its `advance`s together: it bounds the
+// handlers the timers run (at most one tick a second for the rival, fewer for the others). A
+// whole game of 365 days is 1456000 ms.
 inline constexpr std::int64_t kMaxVirtualMs = 1'000'000'000;
+// The most text the boxes open at once may hold, in bytes of their lines' texts: each open box
+// keeps its text alive twice or three times over (the line, the game's report, the text typed that
+// raised it) until its `ok`.
+inline constexpr std::int64_t kMaxOpenBoxBytes = 16 << 20;
 
 struct Limits {
-    std::int64_t commandRuns = kMaxCommandRuns;
+    std::int64_t work = kMaxWork;
     std::int64_t virtualMs = kMaxVirtualMs;
 };
 

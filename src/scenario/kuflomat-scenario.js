@@ -10,6 +10,14 @@ const { Worker } = require('worker_threads');
 // holds the game's 1000 boxes many times over, with room for a less optimised build.
 const stackSizeMb = 16;
 
+// The module writes to the terminal's descriptors itself, synchronously; node leaves a pipe
+// non-blocking, where a write to a full pipe would fail and lose the rest of the output (a long
+// line of a failed expectation fills 64 KB at once). Blocking, the write waits for the reader.
+for (const stream of [process.stdout, process.stderr]) {
+  if (stream._handle && typeof stream._handle.setBlocking === 'function')
+    stream._handle.setBlocking(true);
+}
+
 const worker = new Worker(path.join(__dirname, 'kuflomat-scenario-module.js'), {
   argv: process.argv.slice(2),
   resourceLimits: { stackSizeMb },

@@ -54,6 +54,11 @@ int main(int argc, char** argv)
         } catch (const scenario::Failure& failure) {
             std::cout << "FAIL " << at(file, failure.line) << ": " << failure.message << std::endl;
             ++failed;
+        } catch (const scenario::ScriptError& error) {
+            // Past a limit while playing: the story asks too much, like one refused before it plays.
+            std::cout << "FAIL " << at(file, error.line) << ": " << error.message << std::endl;
+            ++failed;
+            unusable = true;
         } catch (const std::bad_alloc&) {
             // Not the story's fault, and no verdict on it either.
             std::cout << "FAIL " << file << ": " << kOutOfMemory << std::endl;

@@ -54,48 +54,65 @@ bool isUtf8(std::string_view text)
     return true;
 }
 
-// The line's words into `words`, whose room is kept from line to line: a long file of short lines
-// then reads without allocating.
-void splitLine(std::string_view line, int number, std::vector<std::string>& words)
+// The word at `i`, quoted or bare, into `word`; `i` is left after it.
+void readWord(std::string_view line, std::size_t& i, int number, std::string& word)
 {
-    words.clear();
+    word.clear();
+    if (line[i] != '"') {
+        while (i < line.size() && !isBlank(line[i]) && line[i] != '#') {
+            if (line[i] == '"')
+                throw ScriptError{number, "a quote inside a word"};
+            word += line[i++];
+        }
+        return;
+    }
+    ++i;
+    while (true) {
+        if (i == line.size())
+            throw ScriptError{number, "a quote is not closed"};
+        const char c = line[i++];
+        if (c == '"')
+            break;
+        if (c != '\\') {
+            word += c;
+            continue;
+        }
+        const char escaped = i < line.size() ? line[i++] : '\0';
+        if (escaped == '"' || escaped == '\\')
+            word += escaped;
+        else if (escaped == 'n')
+            word += '\n';
+        else
+            throw ScriptError{number, "unknown escape in quotes (only \\\" \\\\ \\n)"};
+    }
+    if (i < line.size() && !isBlank(line[i]) && line[i] != '#')
+        throw ScriptError{number, "text right after a closing quote"};
+}
+
+// The line's words into `line.words`, whose room is kept from line to line: a long file of short
+// lines then reads without allocating. Past the limit the words are read into one spare word and
+// only counted.
+void splitLine(std::string_view text, int number, ScriptLine& line, const WordLimit& limit)
+{
+    line.words.clear();
+    line.wordCount = 0;
+    std::size_t keep = limit ? limit(line.words) : std::numeric_limits<std::size_t>::max();
+    std::string spare;
     std::size_t i = 0;
     while (true) {
-        while (i < line.size() && isBlank(line[i]))
+        while (i < text.size() && isBlank(text[i]))
             ++i;
-        if (i == line.size() || line[i] == '#')
+        if (i == text.size() || text[i] == '#')
             return;
-        std::string word;
-        if (line[i] == '"') {
-            ++i;
-            while (true) {
-                if (i == line.size())
-                    throw ScriptError{number, "a quote is not closed"};
-                const char c = line[i++];
-                if (c == '"')
-                    break;
-                if (c != '\\') {
-                    word += c;
-                    continue;
-                }
-                const char escaped = i < line.size() ? line[i++] : '\0';
-                if (escaped == '"' || escaped == '\\')
-                    word += escaped;
-                else if (escaped == 'n')
-                    word += '\n';
-                else
-                    throw ScriptError{number, "unknown escape in quotes (only \\\" \\\\ \\n)"};
-            }
-            if (i < line.size() && !isBlank(line[i]) && line[i] != '#')
-                throw ScriptError{number, "text right after a closing quote"};
-        } else {
-            while (i < line.size() && !isBlank(line[i]) && line[i] != '#') {
-                if (line[i] == '"')
-                    throw ScriptError{number, "a quote inside a word"};
-                word += line[i++];
-            }
+        ++line.wordCount;
+        if (line.words.size() >= keep) {
+            readWord(text, i, number, spare);
+            continue;
         }
-        words.push_back(std::move(word));
+        line.words.emplace_back();
+        readWord(text, i, number, line.words.back());
+        if (line.words.size() == keep && limit)
+            keep = limit(line.words);
     }
 }
 
@@ -111,7 +128,7 @@ ScriptReader::ScriptReader(std::string_view text) : rest_(text)
         throw ScriptError{0, "the file is not UTF-8"};
 }
 
-bool ScriptReader::next(ScriptLine& line)
+bool ScriptReader::next(ScriptLine& line, const WordLimit& limit)
 {
     while (!rest_.empty()) {
         const std::size_t end = rest_.find('\n');
@@ -122,7 +139,9 @@ bool ScriptReader::next(ScriptLine& line)
         ++number_;
         if (text.ends_with('\r'))
             text.remove_suffix(1);
-        splitLine(text, number_, line.words);
+        if (text.size() > kMaxLineBytes)
+            throw ScriptError{number_, "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"};
+        splitLine(text, number_, line, limit);
         if (!line.words.empty()) {
             line.number = number_;
             return true;

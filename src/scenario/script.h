@@ -1,6 +1,9 @@
 // Reading a scenario file: lines of words, with quotes, escapes and comments resolved.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +18,19 @@ struct ScriptError {
 
 struct ScriptLine {
     int number;
-    std::vector<std::string> words;
+    std::vector<std::string> words;  // the words kept: all of them, or as many as the line may hold
+    std::size_t wordCount = 0;       // all the words on the line
 };
+
+// The longest line a file may have, in bytes: a box line of the longest conversion report (a price
+// field's 32767 characters of three bytes each, every one written with its escape) fits three
+// times over, and the line is refused before it is split.
+inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
+
+// How many words a line may hold, given its words so far: asked first with none, then each time
+// the line reaches the count last given. The words past it are read and counted, not kept, so
+// that a line of a million words costs no more memory than the words its command takes.
+using WordLimit = std::function<std::size_t(std::span<const std::string> words)>;
 
 // A file's text, one non-empty line at a time. Words are separated by spaces or tabs; a word in
 // double quotes may hold spaces and the escapes \" \\ \n; "#" outside quotes starts a comment.
@@ -26,8 +40,8 @@ public:
     // Throws ScriptError when the text is not UTF-8.
     explicit ScriptReader(std::string_view text);
     // The next line with a word on it, into `line` (whose room is used again); false at the end of
-    // the text.
-    bool next(ScriptLine& line);
+    // the text. Throws ScriptError for a line longer than kMaxLineBytes.
+    bool next(ScriptLine& line, const WordLimit& limit = {});
 
 private:
     std::string_view rest_;

@@ -17,9 +17,10 @@ class Game;
 
 namespace scenario {
 
+// The box as the game shows it, its texts the game's own for as long as it is open.
 struct Box {
-    std::string text;
-    std::string caption;
+    const std::string& text;
+    const std::string& caption;
     kuflomat::Icon icon;
 };
 
@@ -38,6 +39,8 @@ public:
     void closeMainWindow() override;
     void openUrl(const std::string&) override { ++urls; }
     std::int64_t clockSeconds() override { return time_.calendarSecond(); }
+    // Out of memory is no verdict on a story: it leaves the game for the runner to report.
+    bool reportsOutOfMemory() const override { return false; }
 
     bool ended = false;
     bool mainClosed = false;

@@ -22,6 +22,7 @@ public:
 
     // The calendar: the second shown at virtual time 0, then one more per 1000 ms.
     void setCalendarStart(std::int64_t second) { calendarStart_ = second; }
+    std::int64_t calendarStart() const { return calendarStart_; }
     std::int64_t calendarSecond() const { return calendarStart_ + now_ / 1000; }
 
     struct Due {

@@ -1,6 +1,6 @@
 # Runs every case of TABLE (lines "EXIT | SCENARIO | REGEX") through the scenario runner, each as
 # a file of its own in WORK_DIR, and reports every case whose exit code or output is not as given.
-# In SCENARIO, "{N*TEXT}" stands for TEXT written N times, "\xHH" for the byte HH and "⏎" for a
+# In SCENARIO, "{N*TEXT}" stands for TEXT written N times (TEXT may hold such repeats itself), "\xHH" for the byte HH and "⏎" for a
 # line break, so that a line of the table can describe a long or hostile file.
 # Each case may take CASE_SECONDS (20 unless given), and with MEMORY_LIMIT_MB the runner gets no
 # more address space than that.
@@ -16,7 +16,8 @@ if(MEMORY_LIMIT_MB)
 endif()
 
 function(expand_scenario text out)
-  while(text MATCHES "{([0-9]+)\\*([^}]*)}")
+  # The innermost first, so that a repeated text may hold a repeat of its own.
+  while(text MATCHES "{([0-9]+)\\*([^{}]*)}")
     set(whole "${CMAKE_MATCH_0}")
     string(REPEAT "${CMAKE_MATCH_2}" ${CMAKE_MATCH_1} repeated)
     string(REPLACE "${whole}" "${repeated}" text "${text}")
