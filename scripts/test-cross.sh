@@ -59,6 +59,9 @@ mkdir -p "$out/cases"
 printf '\xEF\xBB\xBF' >"$out/cases/byte_order_mark.txt"
 echo "bad $out/cases/empty.txt" >>"$runs"
 echo "bad $out/cases/byte_order_mark.txt" >>"$runs"
+# A file whose name is not UTF-8 (Latin-2 "dzień"), read and named by its bytes.
+cp "$good" "$out/cases/$(printf 'dzie\361.txt')"
+echo "bad $out/cases/$(printf 'dzie\361.txt')" >>"$runs"
 for table in tests/scenario/*.table; do
   name=$(basename "$table" .table)
   # Running out of memory needs a runner with a few megabytes to be had: qemu takes more than that

@@ -24,6 +24,10 @@ compare() {
 compare tests/scenarios/*.txt
 for file in tests/scenario/bad/*.txt; do compare "$file"; done
 compare tests/scenarios/day_worked_example.txt tests/scenario/bad/no_such_file.txt
+sh tests/scenario/file_name_not_utf8.sh tests/scenarios/day_worked_example.txt node "$web" >/dev/null || {
+  echo "web scenario runner: a file whose name is not UTF-8 is not read as natively"
+  failed=1
+}
 # The runner's case tables, each case a file written out by the native check of the table, all of a
 # table's files in one run; and the files that hold no command at all.
 cases=$(mktemp -d)

@@ -3,6 +3,7 @@
 // 984 KB, holds about 750). The module writes to the terminal itself and its exit code is the
 // program's.
 'use strict';
+const fs = require('fs');
 const path = require('path');
 const { Worker } = require('worker_threads');
 
@@ -18,8 +19,31 @@ for (const stream of [process.stdout, process.stderr]) {
     stream._handle.setBlocking(true);
 }
 
+// The arguments as the bytes they were given: node decodes process.argv as UTF-8, so a file name
+// that is not UTF-8 would come out as another. On Linux the bytes are in /proc/self/cmdline, the
+// program's arguments last; elsewhere the UTF-8 of process.argv serves.
+function byteArguments() {
+  const args = process.argv.slice(2);
+  try {
+    const all = fs.readFileSync('/proc/self/cmdline');
+    const words = [];
+    for (let start = 0; start < all.length;) {
+      const end = all.indexOf(0, start);
+      words.push(all.subarray(start, end < 0 ? all.length : end));
+      start = end < 0 ? all.length : end + 1;
+    }
+    const given = words.slice(words.length - args.length);
+    if (given.length === args.length && given.every((bytes, i) => bytes.toString('utf8') === args[i]))
+      return given;
+  } catch (error) {
+    // no /proc: the UTF-8 of the decoded arguments
+  }
+  return args.map((arg) => Buffer.from(arg, 'utf8'));
+}
+
 const worker = new Worker(path.join(__dirname, 'kuflomat-scenario-module.js'), {
   argv: process.argv.slice(2),
+  workerData: { byteArguments: byteArguments() },
   resourceLimits: { stackSizeMb },
 });
 worker.on('error', (error) => {

@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "runner.h"
 #include "script.h"
+#include "script_files.h"
 
 #include <exception>
 #include <iostream>
@@ -30,8 +31,7 @@ int main(int argc, char** argv)
     int passed = 0;
     int failed = 0;
     bool unusable = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string file = argv[i];
+    for (const std::string& file : scenario::fileArguments(argc, argv)) {
         std::string script;
         try {
             script = scenario::readScriptFile(file);

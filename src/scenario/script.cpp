@@ -1,7 +1,5 @@
 #include "script.h"
 
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string_view>
 
@@ -158,26 +156,6 @@ std::vector<ScriptLine> splitScript(const std::string& text)
     while (reader.next(line))
         lines.push_back(line);
     return lines;
-}
-
-std::string readScriptFile(const std::string& path)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        throw ScriptError{0, "cannot be read"};
-    std::ifstream in(path, std::ios::binary);
-    // Room for the whole file at once: a long file costs its length once, not the copies of a
-    // string that grows as it is read.
-    std::string text;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size < text.max_size())
-        text.reserve(static_cast<std::size_t>(size));
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (!in.is_open() || in.bad())
-        throw ScriptError{0, "cannot be read"};
-    return text;
 }
 
 }  // namespace scenario

@@ -51,7 +51,4 @@ private:
 // All of a file's non-empty lines, as ScriptReader reads them.
 std::vector<ScriptLine> splitScript(const std::string& text);
 
-// The whole file, or a ScriptError when it cannot be read.
-std::string readScriptFile(const std::string& path);
-
 }  // namespace scenario
