@@ -21,7 +21,7 @@ for _ in $(seq 200); do
 done
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >/dev/null 2>&1 &
 game=$!
-timeout 60 /usr/bin/python3 "$here/screen_reader_actions.py"
+timeout 240 /usr/bin/python3 "$here/screen_reader_actions.py"
 status=$?
 kill "$game" "$bus" 2>/dev/null
 exit $status

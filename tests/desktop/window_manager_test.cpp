@@ -74,7 +74,7 @@ void checkCentred(const QWidget* window)
             dy = (2 * frame.y() + frame.height()) - screen.height();
             return std::abs(dx) <= 4 && std::abs(dy) <= 4;
         },
-        3000);
+        20000);
     QVERIFY2(std::abs(dx) <= 4 && std::abs(dy) <= 4,
              qPrintable(QStringLiteral("%1: frame %2,%3 %4x%5 is %6,%7 px off the centre")
                             .arg(describe(window))
@@ -182,7 +182,7 @@ void WindowManagerTest::minimisedDialogComesBackWithTheGame()
               [](QWidget* dialog) {
                   x11::requestMinimise(dialog);
                   QTest::qWait(300);
-                  QVERIFY(QTest::qWaitFor([&] { return !x11::iconic(dialog) && !x11::iconic(MainForm); }, 3000));
+                  QVERIFY(QTest::qWaitFor([&] { return !x11::iconic(dialog) && !x11::iconic(MainForm); }, 20000));
                   QVERIFY(dialog->isVisible());
                   QVERIFY(!MainForm->isMinimized());
               });
@@ -193,7 +193,7 @@ void WindowManagerTest::minimisedBoxComesBack()
     whileOpen(showGameMessage, [](QWidget* box) {
         x11::requestMinimise(box);
         QTest::qWait(300);
-        QVERIFY(QTest::qWaitFor([&] { return !x11::iconic(box); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return !x11::iconic(box); }, 20000));
         QVERIFY(box->isVisible());
     });
 }

@@ -3,12 +3,14 @@
 #include "main_window_fixture.h"
 
 #include "gauge.h"
+#include "timer.h"
 
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
 
@@ -66,7 +68,15 @@ private slots:
 
     void theRivalEarnsWhileTheWindowIsHidden()
     {
-        QTRY_COMPARE_WITH_TIMEOUT(windows->game.przeciwnik.lKasa_drabul, std::string("32.8699989318848"), 1900);
+        // Every timer of the game standing still, the rival's second falls due once: one
+        // second's earnings, however busy the machine.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            for (QTimer* timer : window->findChildren<QTimer*>())
+                timer->stop();
+        auto* rival = PrzeciwnikForm->findChild<toolkit::ReentrantTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(rival);
+        QVERIFY(QMetaObject::invokeMethod(rival->findChild<QTimer*>(), "timeout", Qt::DirectConnection));
+        QTRY_COMPARE_WITH_TIMEOUT(windows->game.przeciwnik.lKasa_drabul, std::string("32.8699989318848"), 30000);
         QVERIFY(!PrzeciwnikForm->isVisible());
         // the hidden window catches up when it is shown, and its label grows with its text
         PrzeciwnikForm->show();

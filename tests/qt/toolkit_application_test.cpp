@@ -8,12 +8,14 @@
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
@@ -291,13 +293,28 @@ void ApplicationTest::openUrlAsksTheSystemAndDoesNotWait()
     QDesktopServices::unsetUrlHandler(QStringLiteral("kuflomat-test"));
     QCOMPARE(receiver.opened, QList<QUrl>{QUrl(QStringLiteral("kuflomat-test://www.example.org/kuflomat"))});
 
-    // A real web address: whether a browser exists or not, this returns at once and nothing
-    // fails. A harmless "browser" is named so that no real one opens where the test runs.
-    qputenv("BROWSER", "true");
-    QElapsedTimer clock;
-    clock.start();
+    // A real web address: whether a browser exists or not, this returns while the browser runs and
+    // nothing fails. The "browser" named stays open until the test lets it go, so that a call that
+    // waited for it would find it given up (after half a minute, a hang) and no real one opens.
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString browser = scratch.filePath(QStringLiteral("browser"));
+    const QString released = scratch.filePath(QStringLiteral("released"));
+    const QString gaveUp = scratch.filePath(QStringLiteral("gave-up"));
+    QFile script(browser);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nexec >/dev/null 2>&1\n"
+                                "for i in $(seq 300); do [ -e '%1' ] || [ ! -d '%2' ] && exit 0; sleep 0.1; done\n"
+                                "touch '%3'\n")
+                     .arg(released, scratch.path(), gaveUp)
+                     .toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("BROWSER", browser.toLocal8Bit());
     toolkit::openUrl(QStringLiteral("http://www.example.org/"));
-    QVERIFY(clock.elapsed() < 3000);
+    QVERIFY(!QFile::exists(gaveUp));
+    QFile release(released);
+    QVERIFY(release.open(QIODevice::WriteOnly));
 }
 
 void ApplicationTest::endRequestEndsLoopsButLeavesWindows()
@@ -315,12 +332,11 @@ void ApplicationTest::endRequestEndsLoopsButLeavesWindows()
         toolkit::showMessageBox(QStringLiteral("Koniec gry"), QStringLiteral("Kuflomat"),
                                 toolkit::BoxIcon::Information);
         boxReturnedUnanswered = !support::watchdogFired();
-        // The handler goes on to its end; a later box no longer waits.
-        QElapsedTimer clock;
-        clock.start();
+        // The handler goes on to its end; a later box no longer waits (had it waited, only the
+        // watchdog would have closed it).
         toolkit::showMessageBox(QStringLiteral("Jeszcze jeden"), QStringLiteral("Kuflomat"),
                                 toolkit::BoxIcon::Information);
-        laterBoxReturnedAtOnce = clock.elapsed() < 1000;
+        laterBoxReturnedAtOnce = !support::watchdogFired();
         handlerFinished = true;
     });
     const int code = QApplication::exec();

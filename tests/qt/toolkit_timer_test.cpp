@@ -1,6 +1,7 @@
 // The toolkit's timer: a handler that waits in a message box is called again, nested, when its
 // timer falls due again; at most one tick per timer is pending; a changed interval restarts the
-// wait and an unchanged one does not.
+// wait and an unchanged one does not (read from the wait left, so that a busy machine's late ticks
+// change nothing).
 
 #include "application.h"
 #include "dialog.h"
@@ -143,58 +144,37 @@ void TimerTest::atMostOneTickPending()
     QCOMPARE(calls, 2);
 }
 
-namespace {
-
-// When the first tick came and when the interval was set, in ms from the timer's creation.
-struct FirstTick {
-    qint64 tickAt = -1;
-    qint64 setAt = -1;
-};
-
-// A timer of `interval` ms whose interval is set to `newInterval` after `setAfter` ms.
-FirstTick firstTickWhenSetTo(int interval, int setAfter, int newInterval)
-{
-    QElapsedTimer clock;
-    FirstTick result;
-    ReentrantTimer timer(interval, [&] {
-        if (result.tickAt < 0)
-            result.tickAt = clock.elapsed();
-    });
-    clock.start();
-    QTimer::singleShot(setAfter, [&] {
-        result.setAt = clock.elapsed();
-        timer.setInterval(newInterval);
-    });
-    QElapsedTimer limit;
-    limit.start();
-    while ((result.tickAt < 0 || result.setAt < 0) && limit.elapsed() < 5000)
-        QTest::qWait(10);
-    if (timer.interval() != newInterval)
-        result.setAt = -1;
-    return result;
-}
-
-}  // namespace
-
-// Interval 400 ms, set again to 400 after 250 ms: the tick still comes about 400 ms after the
-// start, not 400 ms after the call.
+// Set again to the interval it has, a timer keeps the moment it falls due: the wait left only
+// shrinks. A restart would put the whole interval ahead again.
 void TimerTest::sameIntervalLeavesTheWait()
 {
-    const FirstTick first = firstTickWhenSetTo(400, 250, 400);
-    QVERIFY(first.tickAt >= 0 && first.setAt >= 0);
-    QVERIFY2(first.tickAt >= 395, qPrintable(QString::number(first.tickAt)));
-    // A restart would put the tick at setAt + 400 or later.
-    QVERIFY2(first.tickAt < first.setAt + 400 - 50,
-             qPrintable(QStringLiteral("tick %1, set %2").arg(first.tickAt).arg(first.setAt)));
+    ReentrantTimer timer(60000, [] {});
+    auto* clock = timer.findChild<QTimer*>();
+    QVERIFY(clock);
+    QTest::qWait(250);
+    const int before = clock->remainingTime();
+    timer.setInterval(60000);
+    const int after = clock->remainingTime();
+    QVERIFY2(before >= 0 && before < 60000 - 200, qPrintable(QString::number(before)));
+    QVERIFY2(after <= before, qPrintable(QStringLiteral("%1 ms left before, %2 after").arg(before).arg(after)));
 }
 
-// Interval 400 ms, changed to 500 after 250 ms: the tick comes 500 ms after the change.
+// A changed interval restarts the wait from the call: the whole new interval is ahead, less only
+// the time since the call. Counted from the timer's start, a quarter of a second would be gone.
 void TimerTest::changedIntervalRestartsTheWait()
 {
-    const FirstTick first = firstTickWhenSetTo(400, 250, 500);
-    QVERIFY(first.tickAt >= 0 && first.setAt >= 0);
-    QVERIFY2(first.tickAt >= first.setAt + 495,
-             qPrintable(QStringLiteral("tick %1, set %2").arg(first.tickAt).arg(first.setAt)));
+    ReentrantTimer timer(60000, [] {});
+    auto* clock = timer.findChild<QTimer*>();
+    QVERIFY(clock);
+    QTest::qWait(250);
+    QElapsedTimer sinceTheCall;
+    sinceTheCall.start();
+    timer.setInterval(30000);
+    const int left = clock->remainingTime();
+    const qint64 since = sinceTheCall.elapsed();
+    QCOMPARE(timer.interval(), 30000);
+    QVERIFY2(left <= 30000 && left >= 30000 - since - 1,
+             qPrintable(QStringLiteral("%1 ms left, %2 ms after the call").arg(left).arg(since)));
 }
 
 void TimerTest::intervalZeroNeverFallsDue()

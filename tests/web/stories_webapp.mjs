@@ -290,7 +290,7 @@ export const stories = {
       expect(day <= 1 + Math.floor(ms / 4000), `?tempo=${value}: day ${day} after ${ms.toFixed(0)} ms`);
     }
     for (const [value, page] of pages) {
-      await waitForDay(page, 2, 8000).catch(() => { throw new StoryFailure(`?tempo=${value}: no day 2 in 8 s`); });
+      await waitForDay(page, 2, 60000).catch(() => { throw new StoryFailure(`?tempo=${value}: no day 2 in a minute`); });
       const [day, ms] = await pace(page);
       expect(day <= 1 + Math.floor(ms / 4000), `?tempo=${value}: day ${day} after ${ms.toFixed(0)} ms`);
     }
