@@ -228,8 +228,10 @@ QString fittedText(const QString& text, const QFont& font, const QRect& room)
 
 // A box's picture (its backing store) is most of what it costs: a thousand boxes of long texts
 // would hold gigabytes. A box that a newer one covers gives its picture up and draws nothing
-// while covered; it draws itself anew once the window system shows it again, the player turns
-// to it, or the box over it closes.
+// while covered; it draws itself anew while the player turns to it, and for good once the box over
+// it closes. A window manager frames each box, makes it active and shows it once it gets to it: on
+// a busy machine long after the next box has covered it. A covered box draws itself for such a
+// showing and gives its picture up again once it is drawn or no longer active.
 class SparedPicture : public QObject {
 public:
     explicit SparedPicture(QWidget* box) : QObject(box), box_(box)
@@ -238,13 +240,75 @@ public:
         box->windowHandle()->installEventFilter(this);
     }
 
+    // A newer box covers this one.
+    void cover()
+    {
+        covered_ = true;
+        spare();
+    }
+
+    // The box over this one has closed.
+    void uncover()
+    {
+        covered_ = false;
+        restore();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            restore();
+            break;
+        case QEvent::WindowDeactivate:
+            spareOnceDrawn();
+            break;
+        case QEvent::UpdateRequest:
+            // A repaint that was due when the picture was given up takes a whole one again,
+            // though it draws nothing into it.
+            if (spared_)
+                spareOnceDrawn();
+            break;
+        case QEvent::Expose:
+            // Before the window system's showing reaches the box, so that the whole picture is
+            // drawn again rather than the spared one shown. The window draws it as it handles
+            // the showing.
+            restore();
+            spareOnceDrawn();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool unneeded() const { return covered_ && !box_->isActiveWindow(); }
+
+    void spareOnceDrawn()
+    {
+        if (!unneeded() || spareQueued_)
+            return;
+        spareQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                spareQueued_ = false;
+                if (unneeded())
+                    spare();
+            },
+            Qt::QueuedConnection);
+    }
+
     void spare()
     {
         QBackingStore* store = box_->backingStore();
-        if (spared_ || !store)
+        if (!store)
             return;
         box_->setUpdatesEnabled(false);
-        store->resize(QSize(1, 1));
+        if (store->size() != QSize(1, 1))
+            store->resize(QSize(1, 1));
         spared_ = true;
     }
 
@@ -256,19 +320,10 @@ public:
         box_->setUpdatesEnabled(true);  // marks the whole box for painting
     }
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        // Before the window system's showing reaches the box, so that the whole picture is drawn
-        // again rather than the spared one shown.
-        if (event->type() == QEvent::Expose || event->type() == QEvent::WindowActivate)
-            restore();
-        return false;
-    }
-
-private:
     QWidget* box_;
+    bool covered_ = false;
     bool spared_ = false;
+    bool spareQueued_ = false;
 };
 
 // The boxes shown, the newest last, each with its picture.
@@ -283,7 +338,7 @@ std::vector<ShownBox> shownBoxes;
     while (!shownBoxes.empty() && !(shownBoxes.back().box && shownBoxes.back().box->isVisible()))
         shownBoxes.pop_back();
     if (!shownBoxes.empty())
-        shownBoxes.back().picture->spare();
+        shownBoxes.back().picture->cover();
     shownBoxes.push_back({box, new SparedPicture(box)});
 }
 
@@ -294,7 +349,7 @@ std::vector<ShownBox> shownBoxes;
            (!shownBoxes.back().box || shownBoxes.back().box == box || !shownBoxes.back().box->isVisible()))
         shownBoxes.pop_back();
     if (!shownBoxes.empty() && !endRequested())
-        shownBoxes.back().picture->restore();
+        shownBoxes.back().picture->uncover();
 }
 
 }  // namespace
