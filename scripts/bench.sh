@@ -5,8 +5,13 @@
 #   start-up           the game against a bare Qt window under xvfb-run: time to the mapped main
 #                      window and CPU until then (median of interleaved pairs), peak RSS, CPU over
 #                      an idle spell; with a session bus (one is started when there is none)
-# BENCH_RUNS (31) start-ups of each, BENCH_IDLE_SECONDS (30) of idle, REPLAY_RUNS (21) replays;
-# BUILD_DIR (build) holds the game and the runner.
+#   at the limit       the most open boxes: how long the end takes and what the game holds there,
+#                      the real game under openbox filled by letters typed into a price field, as
+#                      the machine is and beside a load of LIMIT_LOAD busy loops; the toolkit alone;
+#                      a screen reader's presses
+# BENCH_RUNS (31) start-ups of each, BENCH_IDLE_SECONDS (30) of idle, REPLAY_RUNS (21) replays,
+# LIMIT_RUNS (1) fillings of the limit in each condition, LIMIT_LOAD (the cores) busy loops;
+# BUILD_DIR (build) holds the game, the runner and the stress tests' programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -96,6 +101,10 @@ elif ! command -v valgrind >/dev/null; then
 else
   bench/callgrind_report.sh $build/kuflomat build-bench
 fi
+
+echo
+echo "== At the limit of open boxes ($build/tests/stress, tests/desktop; see bench/README.md)"
+bash bench/at_the_limit.sh "$build"
 
 echo
 echo "== The browser edition (headless Chromium; build-web/, see bench/README.md)"
