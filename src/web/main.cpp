@@ -19,10 +19,14 @@ int main()
     kuflomat::SeededDraw dice;
     kuflomat::Game game(host, dice);
     host.watch(game);
-    game.setDecimalSeparator(web::decimalSeparator());
     windows.attach(game, loop);
 
     web::pageStart(web::kWindowLayoutJson);
+    windows.flush();
+    // Asked once the windows are drawn, by when the page's timer worker has found it off the
+    // page's thread; the prices are read again with it, and whatever it changes is shown.
+    game.setDecimalSeparator(web::decimalSeparator());
+    windows.stateChanged();
     windows.flush();
     loop.runMain();
     web::pageGameEnded();

@@ -14,10 +14,16 @@ EM_JS(char*, kuflomat_event_field, (int i), { return allocateUTF8(String(Module.
 EM_JS(double, kuflomat_tempo, (), { return Module.page.tempo; });
 EM_JS(char*, kuflomat_decimal_separator, (), { return allocateUTF8(String(Module.page.decimalSeparator)); });
 EM_JS(double, kuflomat_calendar_seconds, (), { return Math.floor(Date.now() / 1000); });
-EM_JS(void, kuflomat_page_start, (const char* layout), { Module.page.start(UTF8ToString(layout)); });
-EM_JS(void, kuflomat_show_state, (const char* state), { Module.page.showState(UTF8ToString(state)); });
-EM_JS(void, kuflomat_add_box, (int id, const char* text, const char* caption, int icon),
-      { Module.page.addBox(id, UTF8ToString(text), UTF8ToString(caption), icon); });
+// The long texts (the layout, every state, a box's text) go by their length, decoded at once by
+// the browser rather than scanned for their end a byte at a time.
+EM_JS(void, kuflomat_page_start, (const char* layout, int length),
+      { Module.page.start(Module.utf8.decode(HEAPU8.subarray(layout, layout + length))); });
+EM_JS(void, kuflomat_show_state, (const char* state, int length),
+      { Module.page.showState(Module.utf8.decode(HEAPU8.subarray(state, state + length))); });
+EM_JS(void, kuflomat_add_box, (int id, const char* text, int length, const char* caption, int icon), {
+    Module.page.addBox(id, Module.utf8.decode(HEAPU8.subarray(text, text + length)), UTF8ToString(caption), icon);
+});
+EM_JS(void, kuflomat_page_prepare, (), { Module.utf8 = new TextDecoder(); });
 EM_JS(void, kuflomat_remove_box, (int id), { Module.page.removeBox(id); });
 EM_JS(void, kuflomat_lock_input, (int id), { Module.page.lockInput(id); });
 EM_JS(void, kuflomat_beep, (), { Module.page.beep(); });
@@ -77,17 +83,18 @@ long long calendarSeconds()
     return static_cast<long long>(kuflomat_calendar_seconds());
 }
 
-void pageStart(const std::string& layoutJson)
+void pageStart(std::string_view layoutJson)
 {
-    kuflomat_page_start(layoutJson.c_str());
+    kuflomat_page_prepare();
+    kuflomat_page_start(layoutJson.data(), static_cast<int>(layoutJson.size()));
 }
 void pageShowState(const std::string& stateJson)
 {
-    kuflomat_show_state(stateJson.c_str());
+    kuflomat_show_state(stateJson.data(), static_cast<int>(stateJson.size()));
 }
 void pageAddBox(int id, const std::string& text, const std::string& caption, int icon)
 {
-    kuflomat_add_box(id, text.c_str(), caption.c_str(), icon);
+    kuflomat_add_box(id, text.data(), static_cast<int>(text.size()), caption.c_str(), icon);
 }
 void pageRemoveBox(int id)
 {

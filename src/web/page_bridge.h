@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace web {
 
@@ -28,7 +29,7 @@ double tempo();                  // ?tempo=N divides every timer interval by N (
 std::string decimalSeparator();  // the browser locale's, read at start
 long long calendarSeconds();     // the calendar time in whole seconds
 
-void pageStart(const std::string& layoutJson);
+void pageStart(std::string_view layoutJson);
 void pageShowState(const std::string& stateJson);
 void pageAddBox(int id, const std::string& text, const std::string& caption, int icon);
 void pageRemoveBox(int id);

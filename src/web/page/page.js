@@ -28,7 +28,7 @@ import { showResult } from './result.js';
 import { decimalSeparator, tempo } from './settings.js';
 import { separatorFromWorker } from './timer_worker.js';
 import { beep } from './sound.js';
-import { showState } from './state.js';
+import { buildDialogsWhenIdle, showState } from './state.js';
 import { storageGet, storageSet } from './storage.js';
 import { loadFaces } from './view.js';
 import { buildWindows } from './windows.js';
@@ -43,7 +43,7 @@ function start(layoutJson) {
   // Drawn: the fonts in and the texts fitted, the photograph decoded, the next frame painted.
   const photo = document.querySelector('[data-window="MainForm"] img:not([data-src])');
   Promise.all([desk.main && fitTexts(desk.main), document.fonts.ready, photo ? photo.decode().catch(() => {}) : null])
-    .then(() => requestAnimationFrame(() => performance.mark('kuflomat-drawn')));
+    .then(() => requestAnimationFrame(() => { performance.mark('kuflomat-drawn'); buildDialogsWhenIdle(); }));
 }
 
 function gameEnded() {

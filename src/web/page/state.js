@@ -10,6 +10,7 @@ import { focusOutside, focusWithin, setFocusOutside, tabCycle } from './focus.js
 import { fitTexts, restretch } from './fit_texts.js';
 import { readCaption } from './spoken.js';
 import { centre } from './view.js';
+import { buildControls } from './windows.js';
 
 export function showState(state) {
   for (const [name, win] of desk.windows) {
@@ -20,10 +21,16 @@ export function showState(state) {
   for (const [name, controls] of Object.entries(state)) {
     const win = desk.windows.get(name);
     if (!win || name === 'shown') continue;
-    for (const [controlName, props] of Object.entries(controls)) {
-      const element = win.controls.get(controlName);
-      if (element) applyProps(element, props, busy(win.name, controlName));
-    }
+    // Each state is whole: a window not made yet keeps the last one for when it is.
+    if (win.built) showControls(win, controls); else win.pending = controls;
+  }
+}
+
+// The state of a window's controls, by their names.
+export function showControls(win, controls) {
+  for (const [controlName, props] of Object.entries(controls)) {
+    const element = win.controls.get(controlName);
+    if (element) applyProps(element, props, busy(win.name, controlName));
   }
 }
 
@@ -48,7 +55,30 @@ function applyProps(element, props, queued) {
   }
 }
 
+// A dialog's controls are made when it is first shown, or when the page is idle after the main
+// window is drawn, whichever comes first: the start draws the main window alone. The state the
+// module sent for them meanwhile is theirs once they are made.
+function ensureBuilt(win) {
+  if (win.built) return;
+  buildControls(win);
+  if (win.pending) showControls(win, win.pending);
+  win.pending = null;
+}
+
+// The dialogs not made yet, one at a time while the page is idle.
+export function buildDialogsWhenIdle() {
+  const idle = window.requestIdleCallback || ((run) => setTimeout(run, 0));
+  const next = () => {
+    const win = [...desk.windows.values()].find((w) => !w.built);
+    if (!win) return;
+    ensureBuilt(win);
+    idle(next);
+  };
+  idle(next);
+}
+
 function openWindow(win) {
+  ensureBuilt(win);
   win.element.hidden = false;
   if (win === desk.main) return;
   const main = desk.main;

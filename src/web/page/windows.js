@@ -1,6 +1,5 @@
-// The windows, built once from their designs when the module starts: a title bar, a menu bar
-// for the main window, the controls in the client area, Tab's way round them and the window's
-// own keys.
+// The windows, built from their designs when the module starts: a title bar, a menu bar for the
+// main window, the controls in the client area, Tab's way round them and the window's own keys.
 
 import { focusBox, openBoxes } from './boxes.js';
 import { Kind, post } from './bridge.js';
@@ -35,15 +34,19 @@ function buildTitleBar(design) {
   return titleBar;
 }
 
-// The client area with the design's controls, parents before their children.
-function buildClient(win) {
-  const { design } = win;
+function buildClient(design) {
   const client = document.createElement('div');
   client.className = 'client';
   client.style.width = `${design.width}px`;
   client.style.height = `${design.height}px`;
   applyFont(client, design.font);
-  win.client = client;
+  return client;
+}
+
+// The design's controls in the client area, parents before their children: the main window's at
+// the start, a dialog's when the page first needs them (state.js).
+export function buildControls(win) {
+  const { design, client } = win;
   for (const c of design.controls) {
     const control = makeControl(win, c);
     const parent = (c.parent && win.controls.get(c.parent)) || client;
@@ -53,7 +56,8 @@ function buildClient(win) {
     win.controls.set(c.name, control);
   }
   hideReadLabels(win);
-  return client;
+  setTabOrder(win);
+  win.built = true;
 }
 
 // The design's tab order; a window without one takes its controls in the order they were made.
@@ -114,13 +118,14 @@ function buildWindow(design) {
   element.setAttribute('aria-labelledby', `${design.name}-caption`);
   const titleBar = buildTitleBar(design);
   element.append(titleBar);
-  const win = { name: design.name, element, design, controls: new Map(), readings: [] };
+  const win = { name: design.name, element, design, controls: new Map(), readings: [], built: false, pending: null };
   if (design.menu) {
     win.menu = new MenuBar(win, design.menu);
     element.append(win.menu.bar);
   }
-  element.append(buildClient(win));
-  setTabOrder(win);
+  win.client = buildClient(design);
+  element.append(win.client);
+  if (design.main) buildControls(win);
   element.tabIndex = -1;
   listenToWindowKeys(win);
   makeDraggable(element, titleBar);
