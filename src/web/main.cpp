@@ -23,8 +23,10 @@ int main()
 
     web::pageStart(web::kWindowLayoutJson);
     windows.flush();
-    // Asked once the windows are drawn, by when the page's timer worker has found it off the
-    // page's thread; the prices are read again with it, and whatever it changes is shown.
+    // Asked once the windows are made and the page has had a turn, by when the page's timer worker
+    // has found it off the page's thread; the prices are read again with it, and whatever it
+    // changes is shown.
+    web::waitForPage(0);
     game.setDecimalSeparator(web::decimalSeparator());
     windows.stateChanged();
     windows.flush();

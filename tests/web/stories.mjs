@@ -278,7 +278,8 @@ export const stories = {
     equal(await text(page, 'MainForm', 'Edit1'), '2', 'typing goes nowhere near the main window');
     // The box of the day tick opens over the dialog and closes with the mouse.
     await waitFor(page, () => document.querySelectorAll('[data-box]').length >= 1);
-    const [box] = await boxes(page);
+    // The newest: a busy machine may have let a second day's box cascade over the first.
+    const box = (await boxes(page)).at(-1);
     expect(await reachable(page, `[data-box="${box.id}"] [data-name="OK"]`), 'the box takes input');
     await closeBox(page, box.id);
     expect(await shown(page, 'ReklamaForm'), 'the dialog is still open');

@@ -368,6 +368,8 @@ export const stories = {
       await press('Enter');
       await until(opened('TipsForm'));
     }, opened('TipsForm'));
+    // A box come meanwhile, closed, gives the focus back where it was.
+    await player.closeBoxes();
     equal(await focused(), 'TipsForm.Button1', 'the first trick has the focus');
     // The bomb, dearer than what the shop has: its box, and the focus back on the trick.
     const noCash = 'Niestety nie masz wystarczającej ilości kasy';

@@ -25,7 +25,7 @@ import { fitTexts } from './fit_texts.js';
 import { setHintDelay } from './hints.js';
 import { keepOffline } from './offline.js';
 import { showResult } from './result.js';
-import { decimalSeparator, tempo } from './settings.js';
+import { decimalSeparator, keepSeparator, keptSeparator, tempo } from './settings.js';
 import { separatorFromWorker } from './timer_worker.js';
 import { beep } from './sound.js';
 import { buildDialogsWhenIdle, showState } from './state.js';
@@ -46,6 +46,15 @@ function start(layoutJson) {
     .then(() => requestAnimationFrame(() => { performance.mark('kuflomat-drawn'); buildDialogsWhenIdle(); }));
 }
 
+// The timer worker's separator if it has answered, else the one kept from an earlier visit, else
+// Intl's on the page's thread; kept for the next visit.
+function moduleSeparator() {
+  const kept = keptSeparator();
+  const separator = separatorFromWorker() ?? kept ?? decimalSeparator();
+  if (separator !== kept) keepSeparator(separator);
+  return separator;
+}
+
 function gameEnded() {
   desk.element.hidden = true;
   hideBoxes();
@@ -57,7 +66,7 @@ function gameEnded() {
 // What the module calls (src/web/page_bridge.cpp).
 const page = {
   tempo,
-  get decimalSeparator() { return separatorFromWorker() ?? decimalSeparator(); },
+  get decimalSeparator() { return moduleSeparator(); },
   ...events,
   start,
   showState(json) { showState(JSON.parse(json)); },

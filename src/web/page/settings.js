@@ -28,3 +28,25 @@ export function decimalSeparator() {
   }
   return '.';
 }
+
+// The separator found on an earlier visit with the same languages and the same browser, kept in
+// the page's storage: a warm start asks Intl for nothing. Null when none is kept (or no storage).
+const keptKey = 'kuflomat-decimal-separator';
+const keptFor = () => JSON.stringify([navigator.languages, navigator.language, navigator.userAgent]);
+
+export function keptSeparator() {
+  try {
+    const kept = JSON.parse(window.localStorage.getItem(keptKey));
+    return kept && kept.for === keptFor() && typeof kept.separator === 'string' ? kept.separator : null;
+  } catch (e) {
+    return null;
+  }
+}
+
+export function keepSeparator(separator) {
+  try {
+    window.localStorage.setItem(keptKey, JSON.stringify({ for: keptFor(), separator }));
+  } catch (e) {
+    // A storage the browser refuses, or a full one: the next start asks again.
+  }
+}
