@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "catalogue.h"
 #include "scores.h"
 #include "version.h"
 
@@ -10,28 +11,31 @@
 #include <cstdlib>
 #include <string_view>
 
+// Marks a text of the command line for the catalogue's template (xgettext --keyword=N_).
+#define N_(text) text
+
 namespace startup {
 namespace {
 
-constexpr char kUsage[] = "Użycie: kuflomat [OPCJA]\n"
-                          "Kuflomat to ekonomiczna gra dla jednego gracza: przez 365 dni prowadzisz\n"
-                          "mały sklep z piwem i walczysz z rywalem, Drabułem. Gra działa w oknie\n"
-                          "i potrzebuje ekranu graficznego (X11 lub Wayland).\n"
-                          "\n"
-                          "  -h, --help     pokazuje tę pomoc i kończy działanie\n"
-                          "      --version  pokazuje wersję programu i kończy działanie\n"
-                          "      --scores   pokazuje najlepsze wyniki i kończy działanie\n"
-                          "\n"
-                          "Pozostałe argumenty trafiają do biblioteki Qt (na przykład -platform, -display).\n"
-                          "Instrukcja: man 6 kuflomat\n";
+constexpr char kUsage[] = N_("Użycie: kuflomat [OPCJA]\n"
+                             "Kuflomat to ekonomiczna gra dla jednego gracza: przez 365 dni prowadzisz\n"
+                             "mały sklep z piwem i walczysz z rywalem, Drabułem. Gra działa w oknie\n"
+                             "i potrzebuje ekranu graficznego (X11 lub Wayland).\n"
+                             "\n"
+                             "  -h, --help     pokazuje tę pomoc i kończy działanie\n"
+                             "      --version  pokazuje wersję programu i kończy działanie\n"
+                             "      --scores   pokazuje najlepsze wyniki i kończy działanie\n"
+                             "\n"
+                             "Pozostałe argumenty trafiają do biblioteki Qt (na przykład -platform, -display).\n"
+                             "Instrukcja: man 6 kuflomat\n");
 
-constexpr char kNoDisplay[] = "kuflomat: gra potrzebuje ekranu graficznego, a żadnego nie znaleziono "
-                              "(zmienne DISPLAY i WAYLAND_DISPLAY są puste).\n";
+constexpr char kNoDisplay[] = N_("kuflomat: gra potrzebuje ekranu graficznego, a żadnego nie znaleziono "
+                                 "(zmienne DISPLAY i WAYLAND_DISPLAY są puste).\n");
 
-constexpr char kPlatformFailed[] = "kuflomat: gra potrzebuje ekranu graficznego, a Qt nie może z niego skorzystać "
-                                   "(zob. komunikaty powyżej).\n";
+constexpr char kPlatformFailed[] = N_("kuflomat: gra potrzebuje ekranu graficznego, a Qt nie może z niego skorzystać "
+                                      "(zob. komunikaty powyżej).\n");
 
-constexpr char kUnknownArgument[] = "kuflomat: nieznana opcja „%s” (listę opcji pokazuje: kuflomat --help)\n";
+constexpr char kUnknownArgument[] = N_("kuflomat: nieznana opcja „%s” (listę opcji pokazuje: kuflomat --help)\n");
 
 QtMessageHandler qtMessageHandler = nullptr;
 
@@ -40,7 +44,7 @@ QtMessageHandler qtMessageHandler = nullptr;
 void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg && QGuiApplication::platformName().isEmpty()) {
-        std::fputs(kPlatformFailed, stderr);
+        std::fputs(i18n::translatedUtf8(kPlatformFailed).c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -126,7 +130,7 @@ struct GameOption {
 
 int printUsage()
 {
-    std::fputs(kUsage, stdout);
+    std::fputs(i18n::translatedUtf8(kUsage).c_str(), stdout);
     return 0;
 }
 
@@ -152,7 +156,7 @@ const GameOption* gameOption(std::string_view arg)
 
 int reportUnknownArgument(const char* arg)
 {
-    std::fprintf(stderr, kUnknownArgument, arg);
+    std::fprintf(stderr, i18n::translatedUtf8(kUnknownArgument).c_str(), arg);
     return 2;
 }
 
@@ -160,6 +164,7 @@ int reportUnknownArgument(const char* arg)
 
 std::optional<int> answerCommandLine(int argc, const char* const* argv)
 {
+    i18n::chooseLanguage();
     // Every argument is read before any is answered, so that a misspelt option is reported even
     // beside --help, and before the display is looked for, so that it is reported without one.
     const GameOption* answered = nullptr;
@@ -177,7 +182,7 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv)
     if (answered != nullptr)
         return answered->answer();
     if (!hasDisplayOrPlatform(argc, argv)) {
-        std::fputs(kNoDisplay, stderr);
+        std::fputs(i18n::translatedUtf8(kNoDisplay).c_str(), stderr);
         return 1;
     }
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include "errors.h"
 
 #include "application.h"
+#include "catalogue.h"
 #include "classic_style.h"
 #include "fonts.h"
 
@@ -55,9 +56,11 @@ void run(toolkit::Application& app, const std::function<void(kuflomat::Game&)>& 
     // is polished in the desktop's style first.
     toolkit::useClassicLook();
 
-    // Qt's own texts (the OK of a message box, a text field's context menu) in Polish, like the game.
+    // The game's language, and Qt's own texts (the OK of a message box, a text field's context
+    // menu) in the same one; Qt's own are English where it has none.
+    i18n::chooseLanguage();
     QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts.load(QStringLiteral("qtbase_") + i18n::language(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTexts);
 
     BestGamesFile bestGames;

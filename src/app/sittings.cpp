@@ -10,6 +10,7 @@
 #include "game.h"
 
 #include "application.h"
+#include "catalogue.h"
 #include "message_box.h"
 #include "nested_loops.h"
 #include "question.h"
@@ -37,7 +38,9 @@ struct Sittings::Sitting {
 Sittings::Sittings(BestGamesFile* results, std::function<void(kuflomat::Game&)> prepare)
     : results(results), prepare(std::move(prepare)), messages(std::make_unique<TWiadomosciForm>())
 {
+    // The texts that name the separator name the one the prices are read with.
     toolkit::watchDecimalSeparator([this](const QString& separator) {
+        i18n::setDecimalSeparator(separator);
         if (current)
             current->game.setDecimalSeparator(separator.toStdString());
     });
@@ -70,6 +73,7 @@ void Sittings::begin()
     current->host.keepResultsIn(results);
     kuflomat::Game& game = current->game;
     game.setDecimalSeparator(toolkit::decimalSeparator().toStdString());
+    i18n::setDecimalSeparator(toolkit::decimalSeparator());
     current->mainWindow = createWindows(game, current->host);
     TMainForm* mainWindow = current->mainWindow.get();
     connect(mainWindow, &TMainForm::newGameAsked, this, &Sittings::askForNewGame);

@@ -55,7 +55,7 @@ void setShortcuts(QAction* action, const layout::MenuKeys& keys, bool everyWindo
 TMainForm::TMainForm(kuflomat::Game& game) : game(game)
 {
     setObjectName(forms::text(design.name));
-    setWindowTitle(forms::text(design.caption));
+    setWindowTitle(forms::shown(design.caption));
 
     createControls();
     createMenu();
@@ -100,10 +100,10 @@ void TMainForm::createMenu()
     auto* bar = new toolkit::MenuBar(this);
     setMenuBar(bar);
     for (const layout::Menu& menu : design.menus) {
-        QMenu* items = bar->addKeyboardMenu(forms::text(menu.text));
+        QMenu* items = bar->addKeyboardMenu(forms::shown(menu.text));
         items->menuAction()->setObjectName(forms::text(menu.name));
         for (const layout::MenuEntry& entry : menu.entries) {
-            QAction* action = entry.separator() ? items->addSeparator() : items->addAction(forms::text(entry.text));
+            QAction* action = entry.separator() ? items->addSeparator() : items->addAction(forms::shown(entry.text));
             action->setObjectName(forms::text(entry.name));
             // "Zakończ" stays enabled while the most message boxes are open: it ends the game.
             action->setMenuRole(entry.name == "Zakocz1" ? QAction::QuitRole : QAction::NoRole);

@@ -39,7 +39,7 @@ QLabel* makeLabel(const layout::Control& design, QWidget* parent)
     label->setIndent(0);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(design.wordWrap);
-    label->setText(text(design.text));
+    label->setText(shown(design.text));
     return label;
 }
 
@@ -75,7 +75,7 @@ public:
 
 QPushButton* makeButton(const layout::Control& design, QWidget* parent)
 {
-    auto* button = new QPushButton(text(design.text), parent);
+    auto* button = new QPushButton(shown(design.text), parent);
     switch (design.enter) {
     case layout::EnterKey::WhenFocused:
         break;
@@ -146,7 +146,7 @@ QPlainTextEdit* makeMemo(const layout::Control& design, QWidget* parent)
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->setPlainText(text(design.text));
+    memo->setPlainText(shown(design.text));
     return memo;
 }
 
@@ -163,7 +163,7 @@ QWidget* makeControl(const layout::Control& design, QWidget* parent)
     case layout::Kind::Button:
         return makeButton(design, parent);
     case layout::Kind::CheckBox: {
-        auto* box = new QCheckBox(text(design.text), parent);
+        auto* box = new QCheckBox(shown(design.text), parent);
         box->setChecked(design.checked);
         return box;
     }
@@ -174,7 +174,7 @@ QWidget* makeControl(const layout::Control& design, QWidget* parent)
     case layout::Kind::Panel:
         return makePanel(design, parent);
     case layout::Kind::GroupBox:
-        return new QGroupBox(text(design.text), parent);
+        return new QGroupBox(shown(design.text), parent);
     case layout::Kind::Bevel:
         return makeBevel(design, parent);
     case layout::Kind::TrackBar:
@@ -252,7 +252,7 @@ DesignedControls buildControls(QWidget* client, const layout::Window& design, bo
         if (control.cursor == layout::Cursor::HandPoint)
             widget->setCursor(Qt::PointingHandCursor);
         if (!control.hint.empty()) {
-            widget->setToolTip(text(control.hint));
+            widget->setToolTip(shown(control.hint));
             // Shown whatever the window's state, a message box in front included: Qt asks this of
             // the window, not of the control (the window's other controls have no hint).
             widget->window()->setAttribute(Qt::WA_AlwaysShowToolTips);

@@ -1,6 +1,7 @@
 // Builds a window's controls from its design table, and the few helpers every window shares.
 #pragma once
 
+#include "catalogue.h"
 #include "design.h"
 
 #include <QFont>
@@ -20,6 +21,12 @@ namespace forms {
 inline QString text(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// A design text the player reads (a caption, a label, a menu, a hint), in the player's language.
+inline QString shown(std::string_view utf8)
+{
+    return i18n::translated(utf8);
 }
 
 QFont font(const layout::Font& design);

@@ -5,7 +5,7 @@
 namespace forms {
 
 DesignedDialog::DesignedDialog(QWidget* mainWindow, const layout::Window& design, kuflomat::Game* game)
-    : toolkit::Dialog(mainWindow, text(design.caption), QSize(design.clientWidth, design.clientHeight)),
+    : toolkit::Dialog(mainWindow, shown(design.caption), QSize(design.clientWidth, design.clientHeight)),
       design(design),
       game(game)
 {

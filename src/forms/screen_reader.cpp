@@ -104,7 +104,7 @@ void nameControls(const DesignedControls& controls, const layout::Window& design
         QWidget* widget = controls.find(control.name);
         const layout::Accessible read = layout::accessible(design, control.name);
         if (!read.name.empty())
-            widget->setAccessibleName(QString::fromStdString(read.name));
+            widget->setAccessibleName(shown(read.name));
         if (roleOfItsOwn(read.role)) {
             widget->setProperty(kRole, static_cast<int>(read.role));
             // Qt may have made the control's interface before its role was known (a label
@@ -114,9 +114,9 @@ void nameControls(const DesignedControls& controls, const layout::Window& design
                 QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
         }
         if (!read.description.empty())
-            widget->setAccessibleDescription(QString::fromStdString(read.description));
+            widget->setAccessibleDescription(shown(read.description));
         if (!read.readAs.empty()) {
-            widget->setProperty(kReadAs, QString::fromStdString(read.readAs));
+            widget->setProperty(kReadAs, shown(read.readAs));
             if (auto* label = qobject_cast<QLabel*>(widget))
                 renameCaption(label);
         }

@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "best_games_window.h"
+#include "catalogue.h"
 #include "course_window.h"
 #include "designed_dialog.h"
 
@@ -51,7 +52,7 @@ void WindowHost::showMessage(const std::string& text, const std::string& caption
 {
     if (retired_)
         return;
-    toolkit::showMessageBox(QString::fromStdString(text), QString::fromStdString(caption), boxIcon(icon));
+    toolkit::showMessageBox(i18n::translated(text), i18n::translated(caption), boxIcon(icon));
 }
 
 void WindowHost::beep()

@@ -10,6 +10,9 @@ trap 'rm -rf "$scratch"' EXIT
 failures=0
 # The start in a plain terminal with no graphical session, whatever the test runner exported.
 headless=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+# In the design's Polish whatever the machine's language; the English rows ask for theirs.
+export LC_ALL=C.UTF-8
+unset LANGUAGE LC_MESSAGES
 
 # row NAME STATUS STDOUT-REGEX STDERR-REGEX -- COMMAND...   (an empty regex means: nothing at all)
 row() {
@@ -98,5 +101,21 @@ else
 fi
 row "--scores with no home: one line" 0 '\ANie zapisano jeszcze żadnej gry\.\n\z' '\Akuflomat: Wyniki nie są zapisywane: nie ma folderu domowego[^\n]*\n\z' \
   -- "${headless[@]}" -u HOME -u XDG_DATA_HOME "$program" --scores
+
+# In English where the locale asks for it (LANGUAGE first, then LC_ALL, LC_MESSAGES, LANG), in
+# Polish where it asks for a language without a catalogue or for none.
+usage_en='\AUsage: kuflomat \[OPTION\]\n(.*\n)*  -h, --help .*\n +--version .*\n(.*\n)*.*man 6 kuflomat\n\z'
+unknown_en='\Akuflomat: unknown option “%s” \(kuflomat --help lists the options\)\n\z'
+no_display_en='\Akuflomat: the game needs a graphical display[^\n]*\n\z'
+plain=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG)
+row "LANG=en_GB.UTF-8: the usage in English" 0 "$usage_en" "" -- "${plain[@]}" LANG=en_GB.UTF-8 "$program" --help
+row "LC_MESSAGES=en_US: English" 0 "$usage_en" "" -- "${plain[@]}" LANG=pl_PL.UTF-8 LC_MESSAGES=en_US "$program" --help
+row "LANGUAGE=de:en: the first with a catalogue" 0 "$usage_en" "" -- "${plain[@]}" LANGUAGE=de:en LANG=pl_PL.UTF-8 "$program" --help
+row "LANGUAGE=pl:en: Polish first" 0 "$usage" "" -- "${plain[@]}" LANGUAGE=pl:en LANG=en_US.UTF-8 "$program" --help
+row "LC_ALL over LANG" 0 "$usage" "" -- "${plain[@]}" LC_ALL=pl_PL.UTF-8 LANG=en_US.UTF-8 "$program" --help
+row "LANG=de_DE: no catalogue, Polish" 0 "$usage" "" -- "${plain[@]}" LANG=de_DE.UTF-8 "$program" --help
+row "LANG=C: Polish" 0 "$usage" "" -- "${plain[@]}" LANG=C "$program" --help
+row "English: an unknown option" 2 "" "${unknown_en//%s/--bogus}" -- "${plain[@]}" LANG=en_US.UTF-8 "$program" --bogus
+row "English: no display" 1 "" "$no_display_en" -- "${plain[@]}" LANG=en_US.UTF-8 "$program"
 
 [ "$failures" -eq 0 ] || { echo "$failures row(s) failed"; exit 1; }
