@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""A gettext catalogue (PO) as the JSON the page reads: one object from each message id to its
-translation, a context written before its id and joined to it by U+0004 as in a compiled catalogue.
-Untranslated and fuzzy entries are left out, so the page falls back to the design's text.
-    po_to_json.py LANG.po LANG.json"""
+"""The gettext catalogues (po/LANG.po) as the JSON the page reads, in one module of the page's
+script: `export const catalogues = {"LANG": {...}, ...};`, each catalogue one object from each
+message id to its translation, a context written before its id and joined to it by U+0004 as in a
+compiled catalogue. Untranslated and fuzzy entries are left out: the page shows the design's text.
+    po_to_json.py OUT.js LANG.po..."""
 import json
+import os
 import re
 import sys
 
@@ -33,7 +35,7 @@ def entries(lines):
             entry[field] = unquote(value.strip()[1:-1])
 
 
-def main(po, out):
+def catalogue_of(po):
     with open(po, encoding='utf-8') as source:
         lines = source.read().split('\n')
     catalogue = {}
@@ -43,9 +45,16 @@ def main(po, out):
             continue
         key = entry['msgctxt'] + '\x04' + text if 'msgctxt' in entry else text
         catalogue[key] = translation
+    return catalogue
+
+
+def main(out, *pos):
+    catalogues = {os.path.splitext(os.path.basename(po))[0]: catalogue_of(po) for po in sorted(pos)}
+    text = ('// Made by src/i18n/po_to_json.py from po/*.po at build time.\nexport const catalogues = ' +
+            json.dumps(catalogues, ensure_ascii=False, separators=(',', ':'), sort_keys=True) + ';\n')
     with open(out, 'w', encoding='utf-8') as target:
-        json.dump(catalogue, target, ensure_ascii=False, separators=(',', ':'), sort_keys=True)
+        target.write(text)
 
 
 if __name__ == '__main__':
-    main(*sys.argv[1:3])
+    main(*sys.argv[1:])

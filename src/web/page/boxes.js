@@ -4,11 +4,12 @@
 import { Kind, post } from './bridge.js';
 import { desk, raise } from './desk.js';
 import { focusOutside, focusWithin, inputWindow } from './focus.js';
+import { translated } from './language.js';
 import { makeDraggable } from './view.js';
 
 const iconNames = ['info', 'warning', 'stop'];
 // What a screen reader says for each icon, before the box's text.
-const iconWords = { info: 'Informacja', warning: 'Ostrzeżenie', stop: 'Błąd' };
+const iconWords = { info: translated('Informacja'), warning: translated('Ostrzeżenie'), stop: translated('Błąd') };
 
 const boxLayer = document.getElementById('boxes');
 const boxes = new Map();
@@ -72,7 +73,7 @@ function placeBox(box) {
 }
 
 export function addBox(id, text, caption, icon) {
-  const box = buildBox(id, text, caption, icon);
+  const box = buildBox(id, translated(text), translated(caption), icon);
   listenToBox(id, box);
   box.style.zIndex = raise();
   boxLayer.append(box);

@@ -23,6 +23,7 @@ import { events, Kind, post } from './bridge.js';
 import { desk } from './desk.js';
 import { fitTexts } from './fit_texts.js';
 import { setHintDelay } from './hints.js';
+import { translateLayout } from './language.js';
 import { keepOffline } from './offline.js';
 import { showResult } from './result.js';
 import { decimalSeparator, keepSeparator, keptSeparator, tempo } from './settings.js';
@@ -37,6 +38,7 @@ loadFaces();
 
 function start(layoutJson) {
   const layout = JSON.parse(layoutJson);
+  translateLayout(layout);
   Object.assign(Kind, layout.events);
   setHintDelay(layout.hintDelayMs);
   buildWindows(layout);

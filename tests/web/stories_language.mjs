@@ -1,0 +1,46 @@
+// The page in the visitor's language, with the decimal separator of the same languages: an
+// English visitor reads English texts that name the point and types prices with it, a Polish one
+// reads the design's texts that name the comma. Each story types the other separator and waits
+// for the day's warning, and photographs the main window.
+import { boxes, closeBox, equal, expect, openGame, text, typeInto, waitFor, waitForDay } from './harness.mjs';
+
+const languages = {
+  en: {
+    separator: '.', wrong: '1,5', right: '1.5', cash: 'Cash: ', menu: 'Game', caption: 'Kuflomat',
+    warning: 'Only numbers and a decimal point may be typed in this field!!!',
+  },
+  pl: {
+    separator: ',', wrong: '1.5', right: '1,5', cash: 'Ilość kasy: ', menu: 'Gra', caption: 'Kuflomat',
+    warning: 'W tym polu można wpisywać tylko liczby i przecinek!!!',
+  },
+};
+
+async function separatorAndTexts({ browser, url, screenshots }, language) {
+  const expected = languages[language];
+  const page = await openGame(browser, url, '?tempo=2');
+  equal(await page.evaluate(() => document.documentElement.lang), language, 'the page\'s language');
+  equal(await page.evaluate(() => window.kuflomatPage.decimalSeparator), expected.separator, 'the separator');
+  equal(await text(page, 'MainForm', 'Label1'), expected.cash, 'the cash label');
+  equal(await page.$eval('[data-window="MainForm"] .menutitle', (el) => el.textContent.trim()),
+    expected.menu, 'the first menu');
+  await page.screenshot({ path: `${screenshots}/language-${language}.png` });
+  await typeInto(page, 'MainForm', 'Edit1', expected.wrong);
+  await waitFor(page, (t) => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent === t),
+    expected.warning);
+  const warning = (await boxes(page)).find((box) => box.text === expected.warning);
+  equal(warning.caption, expected.caption, 'the warning\'s caption');
+  for (const box of await boxes(page)) await closeBox(page, box.id);
+  // The locale's own separator: the next days bring no warning.
+  await typeInto(page, 'MainForm', 'Edit1', expected.right);
+  const day = Number(await text(page, 'MainForm', 'lDnie'));
+  await waitForDay(page, day + 2);
+  expect(!(await boxes(page)).some((box) => box.text === expected.warning), 'no warning for the locale\'s separator');
+  equal(page.errors.length, 0, `page errors ${page.errors}`);
+}
+
+export const stories = {
+  'English texts with the decimal point': (context) => separatorAndTexts(context, 'en'),
+  'Polish texts with the decimal comma': (context) => separatorAndTexts(context, 'pl'),
+};
+
+export const locales = { 'English texts with the decimal point': 'en-GB' };
