@@ -133,6 +133,8 @@ export const stories = {
     const manifest = await cdp.send('Page.getAppManifest');
     equal(JSON.stringify(manifest.errors), '[]', 'faults in the manifest');
     equal(JSON.parse(manifest.data).display, 'standalone', 'the manifest\'s display');
+    // Its own id, the site's address: the installed app stays itself whatever start_url becomes.
+    equal(new URL(JSON.parse(manifest.data).id, site.url).href, site.url, 'the manifest\'s id');
     equal(JSON.stringify((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors), '[]', 'what keeps it from being installed');
     const port = new URL(site.url).port;
     await site.close();
