@@ -141,13 +141,26 @@ export const stories = {
     await page.keyboard.down('Alt');
     await page.keyboard.press('KeyG');
     await page.keyboard.up('Alt');
-    check('Gra', await readTree(page, `${windowSel('MainForm')} .menubar`), [
+    const graTree = await readTree(page, `${windowSel('MainForm')} .menubar`);
+    check('Gra', graTree, [
       { role: 'menuitem', name: 'Gra', expanded: true },
       { role: 'menu', name: 'Gra' },
-      { role: 'menuitem', name: 'Lokal', focused: true },
+      // The entries of a sitting first, the first of them focused, each with the page's key.
+      { role: 'menuitem', name: 'Nowa gra', focused: true, keyshortcuts: 'F2' },
+      { role: 'menuitem', name: 'Pauza', keyshortcuts: 'F8 Pause' },
+      { role: 'menuitem', name: 'Wiadomości', keyshortcuts: 'F4' },
+      { role: 'menuitem', name: 'Lokal', keyshortcuts: undefined },
+      { role: 'menuitem', name: 'Reklama' },
+      { role: 'menuitem', name: 'Opcje' },
       // Firefox quits on Ctrl+Q: the page gives Zakończ no key.
       { role: 'menuitem', name: 'Zakończ', keyshortcuts: undefined },
     ]);
+    // Read in the menu's order: the sitting's entries, then the design's own unchanged. The
+    // windows of the game's course are read where they stand once the page has them.
+    const graOrder = ['Nowa gra', 'Pauza', 'Wiadomości', 'Wykres', 'Najlepsze wyniki', 'Lokal', 'Reklama', 'Opcje', 'Zakończ'];
+    const heard = graTree.filter((n) => n.role === 'menuitem' && graOrder.includes(n.name)).map((n) => n.name);
+    const inOrder = graOrder.filter((name) => heard.includes(name));
+    if (heard.join('\n') !== inOrder.join('\n')) faults.push(`Gra: read in the order ${heard.join(', ')}`);
     await page.keyboard.press('Escape');
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowDown');
