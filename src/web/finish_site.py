@@ -97,8 +97,10 @@ def main():
     build = digest.hexdigest()[:16]
     with open(template, encoding='utf-8') as f:
         worker = f.read()
-    # The page itself is kept as './' too: that is the address a visitor opens.
-    kept = ['./'] + files
+    # The page itself is kept as './' alone, the address a visitor opens: fetched again under that
+    # name, the worker's request is a revalidation of the page's own, not its whole body again
+    # under a second name.
+    kept = ['./'] + [path for path in files if path != 'index.html']
     worker = worker.replace("'@BUILD@'", json.dumps(build)).replace("['@FILES@']", json.dumps(kept))
     write_if_changed(os.path.join(site, 'sw.js'), worker.encode('utf-8'))
 

@@ -118,10 +118,14 @@ export const stories = {
   // Once loaded, the game starts again with no server at all.
   // Chromium only, as it asks Chromium's own protocol whether the page can be installed.
   async 'offline start after a first load'({ browser, siteDir }) {
-    // A server of its own, to stop: the other stories go on with theirs.
-    let site = await serve(siteDir);
+    // A server of its own, to stop: the other stories go on with theirs. It counts the bodies it
+    // sends: the worker fills its cache with what the page loaded (revalidated, no body again)
+    // and fetches only the rest, the page itself under one name.
+    const sent = new Map();
+    let site = await serve(siteDir, 0, { onSent: (path, bytes) => { if (bytes) sent.set(path, (sent.get(path) || 0) + 1); } });
     const page = await browser.newPage();
-    await page.goto(`${site.url}?tempo=4`);
+    // The address a visitor opens, which the worker keeps the page under.
+    await page.goto(site.url);
     await page.waitForSelector('[data-window="MainForm"]:not([hidden])', { timeout: 15000 });
     const build = await page.evaluate(() => navigator.serviceWorker.ready.then(async (registration) => {
       const names = await caches.keys();
@@ -136,13 +140,15 @@ export const stories = {
     // Its own id, the site's address: the installed app stays itself whatever start_url becomes.
     equal(new URL(JSON.parse(manifest.data).id, site.url).href, site.url, 'the manifest\'s id');
     equal(JSON.stringify((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors), '[]', 'what keeps it from being installed');
+    const twice = [...sent].filter(([, times]) => times > 1).map(([path]) => path);
+    equal(twice.join(' '), '', 'files whose whole body was sent twice');
     const port = new URL(site.url).port;
     await site.close();
     site = null;
     await page.reload();
     await page.waitForSelector('[data-window="MainForm"]:not([hidden])', { timeout: 15000 });
     equal(await text(page, 'MainForm', 'lDnie'), '1', 'a new game offline');
-    await waitForDay(page, 2, 8000);
+    await waitForDay(page, 2, 12000);
     // The shop's pictures were kept too, though the page had not shown them yet.
     await page.click(controlSel('MainForm', 'Button5'));
     await waitFor(page, () => !document.querySelector('[data-window="LokalForm"]').hidden);

@@ -27,8 +27,8 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  // The page's address may carry a query (?tempo=): it is the same page.
-  const page = request.mode === 'navigate';
+  // The page's address may carry a query (?tempo=), or name index.html: it is the same page.
+  const page = request.mode === 'navigate' || new URL(request.url).pathname.endsWith('/index.html');
   event.respondWith(caches.open(cacheName)
     .then((cache) => cache.match(page ? './' : request, { ignoreSearch: page }))
     .then((kept) => kept || fetch(request)));
