@@ -192,6 +192,15 @@ export const stories = {
       equal((await cacheNames(page)).length, 2, 'the new build kept beside the old one, which goes on');
       equal(await page.evaluate(() => fetch('index.html').then((r) => r.text()).then((t) => t.includes('<title>Kuflomat</title>'))), true,
         'the open page still gets its own build\'s files');
+      // A quiet notice says so; the game goes on in the old build until the player says otherwise.
+      await waitFor(page, () => document.getElementById('new-build')?.textContent.includes('Jest nowa wersja gry.'), undefined, 5000);
+      await sleep(1000);
+      equal(await page.title(), 'Kuflomat', 'no new build without the player\'s word');
+      expect(await page.$eval('#new-build', (el) => el.getAttribute('role') === 'status'), 'the notice is a status');
+      // On the player's word the new build takes over this page at once.
+      await Promise.all([page.waitForNavigation({ timeout: 15000 }), page.click('#new-build button')]);
+      await page.waitForSelector('[data-window="MainForm"]:not([hidden])', { timeout: 15000 });
+      equal(await page.title(), 'Kuflomat 2', 'the new build on the player\'s word');
       await page.close();
       // No page of the old build open: the next visit is the new build, all of it.
       for (let attempt = 0; ; ++attempt) {

@@ -17,6 +17,12 @@ self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files.map((f) => new Request(f, { cache: 'no-cache' })))));
 });
 
+// The player's word, from the page's notice of a new build: this worker takes over at once; the
+// page reloads as soon as it has (offline.js), so no page is left with files of two builds.
+self.addEventListener('message', (event) => {
+  if (event.data === 'take over') self.skipWaiting();
+});
+
 // A page opened before the worker came keeps loading from the network: it is not claimed, as the
 // files kept may already be of a newer build than the page.
 self.addEventListener('activate', (event) => {
