@@ -139,6 +139,20 @@ export const stories = {
     equal(JSON.parse(manifest.data).display, 'standalone', 'the manifest\'s display');
     // Its own id, the site's address: the installed app stays itself whatever start_url becomes.
     equal(new URL(JSON.parse(manifest.data).id, site.url).href, site.url, 'the manifest\'s id');
+    // The icons launchers ask for (192 and 512, one maskable) and the install prompt's picture,
+    // each of the size it is declared.
+    const declared = JSON.parse(manifest.data);
+    const sizes = declared.icons.map((icon) => icon.sizes);
+    expect(['192x192', '512x512'].every((size) => sizes.includes(size)), `icons of 192 and 512: ${sizes}`);
+    expect(declared.icons.some((icon) => icon.purpose === 'maskable'), 'a maskable icon');
+    expect(declared.screenshots?.length > 0, 'a screenshot');
+    const wrong = await page.evaluate((images) => Promise.all(images.map(({ src, sizes }) => new Promise((done) => {
+      const image = new Image();
+      image.onload = () => done(sizes === 'any' || `${image.naturalWidth}x${image.naturalHeight}` === sizes ? '' : `${src} is ${image.naturalWidth}x${image.naturalHeight}`);
+      image.onerror = () => done(`${src} does not load`);
+      image.src = src;
+    }))), [...declared.icons, ...declared.screenshots].map(({ src, sizes }) => ({ src, sizes })));
+    equal(wrong.filter(Boolean).join('; '), '', 'the manifest\'s pictures');
     equal(JSON.stringify((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors), '[]', 'what keeps it from being installed');
     const twice = [...sent].filter(([, times]) => times > 1).map(([path]) => path);
     equal(twice.join(' '), '', 'files whose whole body was sent twice');
