@@ -10,7 +10,14 @@
 EM_ASYNC_JS(void, kuflomat_wait_for_page, (double timeoutMs), { await Module.page.wait(timeoutMs); });
 
 EM_JS(int, kuflomat_take_event, (), { return Module.page.takeEvent(); });
-EM_JS(char*, kuflomat_event_field, (int i), { return allocateUTF8(String(Module.page.eventField(i))); });
+// A field's text (a long paste's, say) encoded by the browser at once, into memory the module frees.
+EM_JS(char*, kuflomat_event_field, (int i), {
+    const bytes = Module.utf8Out.encode(String(Module.page.eventField(i)));
+    const text = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, text);
+    HEAPU8[text + bytes.length] = 0;
+    return text;
+});
 EM_JS(double, kuflomat_tempo, (), { return Module.page.tempo; });
 EM_JS(char*, kuflomat_decimal_separator, (), { return allocateUTF8(String(Module.page.decimalSeparator)); });
 EM_JS(double, kuflomat_calendar_seconds, (), { return Math.floor(Date.now() / 1000); });
@@ -23,7 +30,10 @@ EM_JS(void, kuflomat_show_state, (const char* state, int length),
 EM_JS(void, kuflomat_add_box, (int id, const char* text, int length, const char* caption, int icon), {
     Module.page.addBox(id, Module.utf8.decode(HEAPU8.subarray(text, text + length)), UTF8ToString(caption), icon);
 });
-EM_JS(void, kuflomat_page_prepare, (), { Module.utf8 = new TextDecoder(); });
+EM_JS(void, kuflomat_page_prepare, (), {
+    Module.utf8 = new TextDecoder();
+    Module.utf8Out = new TextEncoder();
+});
 EM_JS(void, kuflomat_remove_box, (int id), { Module.page.removeBox(id); });
 EM_JS(void, kuflomat_lock_input, (int id), { Module.page.lockInput(id); });
 EM_JS(void, kuflomat_beep, (), { Module.page.beep(); });

@@ -14,6 +14,10 @@ let running = false;
 
 const key = (win, name) => `${win}.${name}`;
 
+// A task (not a microtask), so that the page draws and takes input before the module goes on.
+const yieldChannel = new MessageChannel();
+yieldChannel.port1.onmessage = () => wake();
+
 // A lone surrogate (half of a pair, pasted or typed) cannot be UTF-8: it reaches the game as
 // U+FFFD, as on the desktop, not as whatever the module's conversion would make of it.
 const wellFormed = (text) => (text.toWellFormed ? text.toWellFormed()
@@ -24,7 +28,9 @@ export function post(kind, win, name, value) {
   queue.push({ kind, win, name, value: value === undefined ? '' : wellFormed(String(value)) });
   const k = key(win, name);
   queuedFor.set(k, (queuedFor.get(k) || 0) + 1);
-  wake();
+  // In a task of its own: the page draws what the player did (a long paste in its field, say)
+  // before the module answers, so that the two do not make one long frame.
+  if (resumeModule) yieldChannel.port2.postMessage(0);
 }
 
 // Whether the player's own changes to a control are still queued: it shows them, not the
@@ -40,10 +46,6 @@ function wake() {
 }
 
 const startTimer = makeTimer((serial) => { if (serial === waitSerial) wake(); });
-
-// A task (not a microtask), so that the page draws and takes input before the module goes on.
-const yieldChannel = new MessageChannel();
-yieldChannel.port1.onmessage = () => wake();
 
 // The module's calls for its events.
 export const events = {
