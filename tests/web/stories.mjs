@@ -276,10 +276,13 @@ export const stories = {
     expect(!(await reachable(page, controlSel('MainForm', 'Edit1'))), 'a price field cannot be reached');
     await page.keyboard.type('9');
     equal(await text(page, 'MainForm', 'Edit1'), '2', 'typing goes nowhere near the main window');
-    // The box of the day tick opens over the dialog and closes with the mouse.
+    // The box of the day tick opens over the dialog and closes with the mouse. A busy machine may
+    // have let the day begin before the click: that box lies under the dialog, and F6 brings it
+    // up, as it would for a player.
+    const cameFirst = (await boxes(page)).length > 0;
     await waitFor(page, () => document.querySelectorAll('[data-box]').length >= 1);
-    // The newest: a busy machine may have let a second day's box cascade over the first.
     const box = (await boxes(page)).at(-1);
+    if (cameFirst) await page.keyboard.press('F6');
     expect(await reachable(page, `[data-box="${box.id}"] [data-name="OK"]`), 'the box takes input');
     await closeBox(page, box.id);
     expect(await shown(page, 'ReklamaForm'), 'the dialog is still open');
