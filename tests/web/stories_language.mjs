@@ -8,10 +8,12 @@ const languages = {
   en: {
     separator: '.', wrong: '1,5', right: '1.5', cash: 'Cash: ', menu: 'Game', caption: 'Kuflomat',
     warning: 'Only numbers and a decimal point may be typed in this field!!!',
+    failed: 'The game could not start in this browser.',
   },
   pl: {
     separator: ',', wrong: '1.5', right: '1,5', cash: 'Ilość kasy: ', menu: 'Gra', caption: 'Kuflomat',
     warning: 'W tym polu można wpisywać tylko liczby i przecinek!!!',
+    failed: 'Nie udało się uruchomić gry w tej przeglądarce.',
   },
 };
 
@@ -23,6 +25,7 @@ async function separatorAndTexts({ browser, url, screenshots }, language) {
   equal(await text(page, 'MainForm', 'Label1'), expected.cash, 'the cash label');
   equal(await page.$eval('[data-window="MainForm"] .menutitle', (el) => el.textContent.trim()),
     expected.menu, 'the first menu');
+  equal(await page.$eval('#failed > p', (el) => el.textContent), expected.failed, 'the page\'s own text');
   await page.screenshot({ path: `${screenshots}/language-${language}.png` });
   await typeInto(page, 'MainForm', 'Edit1', expected.wrong);
   await waitFor(page, (t) => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent === t),

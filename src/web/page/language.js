@@ -26,12 +26,23 @@ export function translated(text) {
   return (separatorIsComma && catalogue[commaContext + text]) || catalogue[text] || text;
 }
 
+// The page's own texts around the windows (index.html), by where they stand.
+const pageTexts = [
+  ['#ended > p:first-child', translated('Gra się zakończyła.')],
+  ['#ended a', translated('Zagraj jeszcze raz')],
+  ['#failed > p', translated('Nie udało się uruchomić gry w tej przeglądarce.')],
+];
+
 // Every text of the windows' designs the visitor reads, in place: captions, controls' texts (a
 // field's start value is the game's), hints, menus and what a screen reader reads.
 export function translateLayout(layout) {
   document.documentElement.lang = language;
   if (language === 'pl') return;
   separatorIsComma = decimalSeparator() === ',';
+  for (const [where, text] of pageTexts) {
+    const element = document.querySelector(where);
+    if (element) element.textContent = text;
+  }
   for (const design of layout.windows) {
     design.caption = translated(design.caption);
     for (const control of design.controls) {
