@@ -36,7 +36,7 @@ struct Sittings::Sitting {
 };
 
 Sittings::Sittings(BestGamesFile* results, std::function<void(kuflomat::Game&)> prepare)
-    : results(results), prepare(std::move(prepare)), messages(std::make_unique<TWiadomosciForm>())
+    : results(results), prepare(std::move(prepare))
 {
     // The texts that name the separator name the one the prices are read with.
     toolkit::watchDecimalSeparator([this](const QString& separator) {
@@ -77,9 +77,23 @@ void Sittings::begin()
     current->mainWindow = createWindows(game, current->host);
     TMainForm* mainWindow = current->mainWindow.get();
     connect(mainWindow, &TMainForm::newGameAsked, this, &Sittings::askForNewGame);
-    connect(mainWindow, &TMainForm::messagesAsked, this, [this, mainWindow] { messages->open(mainWindow); });
-    messages->follow(game);
-    current->host.alsoRefresh([this] { messages->refresh(); });
+    connect(mainWindow, &TMainForm::messagesAsked, this, [this, mainWindow] { openMessages(mainWindow); });
+    if (messages)
+        messages->follow(game);
+    current->host.alsoRefresh([this] {
+        if (messages)
+            messages->refresh();
+    });
+}
+
+void Sittings::openMessages(const QWidget* mainWindow)
+{
+    // Built when first asked for: most games never open it, and it lists what the game keeps.
+    if (!messages) {
+        messages = std::make_unique<TWiadomosciForm>();
+        messages->follow(current->game);
+    }
+    messages->open(mainWindow);
 }
 
 void Sittings::askForNewGame()

@@ -9,6 +9,7 @@
 #include <vector>
 
 class BestGamesFile;
+class QWidget;
 class TWiadomosciForm;
 namespace kuflomat {
 class Game;
@@ -38,11 +39,13 @@ private:
     struct Sitting;
     void begin();
     void freeRetired();
+    // "Wiadomości": the window beside `mainWindow`, built the first time.
+    void openMessages(const QWidget* mainWindow);
 
     BestGamesFile* results;
     std::function<void(kuflomat::Game&)> prepare;
     std::unique_ptr<Sitting> current;
     std::vector<std::unique_ptr<Sitting>> retired;
-    std::unique_ptr<TWiadomosciForm> messages;
+    std::unique_ptr<TWiadomosciForm> messages;  // none until first opened
     bool asking = false;
 };
