@@ -49,31 +49,64 @@ std::string money(float amount)
 
 }  // namespace
 
+namespace {
+
+// Reads the stored list into `kept`; false when it can be neither read nor set aside, so that
+// nothing may be written over it.
+bool loadStorage(std::int64_t nowSeconds, KeptResult& kept, bool& refused)
+{
+    std::string refusal;
+    const std::optional<std::string> stored = pageStorageGet(kBestGamesKey, refusal);
+    refused = !refusal.empty();
+    if (refused) {
+        kept.notice =
+            "Wyniki nie są zapisywane: przeglądarka nie daje pamięci strony (" + refusal + "). Gra toczy się dalej.";
+        return false;
+    }
+    if (!stored)
+        return true;
+    kuflomat::ParsedBestGames parsed = kuflomat::parseBestGames(*stored);
+    switch (parsed.reading) {
+    case kuflomat::ListReading::Fine:
+        kept.list = std::move(parsed.list);
+        return true;
+    case kuflomat::ListReading::Newer:
+        return setAside(*stored, "newer", nowSeconds, kept);
+    case kuflomat::ListReading::TooLarge:
+        return setAside(*stored, "too-large", nowSeconds, kept);
+    case kuflomat::ListReading::Damaged:
+        break;
+    }
+    return setAside(*stored, "unreadable", nowSeconds, kept);
+}
+
+std::string gameJson(const kuflomat::GameResult& g)
+{
+    return "{\"endedAt\":" + std::to_string(g.endedAt) + ",\"win\":" + (kuflomat::isWin(g.outcome) ? "true" : "false") +
+           ",\"outcome\":" + jsonString(std::string(kuflomat::outcomeText(g.outcome))) +
+           ",\"day\":" + std::to_string(g.day) + ",\"cash\":" + money(g.cash) + ",\"rivalCash\":" + money(g.rivalCash) +
+           "}";
+}
+
+std::string bestJson(const kuflomat::BestGames& list)
+{
+    std::string out = "[";
+    const std::size_t shown = std::min(list.games().size(), kuflomat::kBestGamesShown);
+    for (std::size_t i = 0; i < shown; ++i)
+        out += (i ? "," : "") + gameJson(list.games()[i]);
+    return out + "]";
+}
+
+}  // namespace
+
 KeptResult keepInStorage(const kuflomat::GameResult& game, std::int64_t nowSeconds)
 {
     KeptResult kept;
-    std::string refusal;
-    const std::optional<std::string> stored = pageStorageGet(kBestGamesKey, refusal);
-    if (!refusal.empty()) {
-        kept.place = kept.list.add(game);
-        kept.notice =
-            "Wyniki nie są zapisywane: przeglądarka nie daje pamięci strony (" + refusal + "). Gra toczy się dalej.";
-        return kept;
-    }
-    if (stored) {
-        kuflomat::ParsedBestGames parsed = kuflomat::parseBestGames(*stored);
-        const char* why = parsed.reading == kuflomat::ListReading::Newer      ? "newer"
-                          : parsed.reading == kuflomat::ListReading::TooLarge ? "too-large"
-                                                                              : "unreadable";
-        if (parsed.reading == kuflomat::ListReading::Fine) {
-            kept.list = std::move(parsed.list);
-        } else if (!setAside(*stored, why, nowSeconds, kept)) {
-            kept.place = kept.list.add(game);
-            return kept;
-        }
-    }
+    bool refused = false;
+    const bool loaded = loadStorage(nowSeconds, kept, refused);
     kept.place = kept.list.add(game);
-    if (!pageStorageSet(kBestGamesKey, kuflomat::formatBestGames(kept.list), refusal)) {
+    std::string refusal;
+    if (loaded && !pageStorageSet(kBestGamesKey, kuflomat::formatBestGames(kept.list), refusal)) {
         const std::string failed =
             "Nie udało się zapisać wyniku w pamięci strony (" + refusal + "). Gra toczy się dalej.";
         kept.notice = kept.notice.empty() ? failed : kept.notice + " " + failed;
@@ -81,30 +114,47 @@ KeptResult keepInStorage(const kuflomat::GameResult& game, std::int64_t nowSecon
     return kept;
 }
 
-std::string resultJson(const kuflomat::GameResult& game, const KeptResult& kept,
-                       const std::vector<kuflomat::DayRecord>& course)
+KeptResult readStorage(std::int64_t nowSeconds)
 {
-    const auto gameJson = [](const kuflomat::GameResult& g) {
-        return "{\"endedAt\":" + std::to_string(g.endedAt) +
-               ",\"win\":" + (kuflomat::isWin(g.outcome) ? "true" : "false") +
-               ",\"outcome\":" + jsonString(std::string(kuflomat::outcomeText(g.outcome))) +
-               ",\"day\":" + std::to_string(g.day) + ",\"cash\":" + money(g.cash) +
-               ",\"rivalCash\":" + money(g.rivalCash) + "}";
-    };
-    std::string out = "{\"game\":" + gameJson(game);
-    out += ",\"place\":" + (kept.place ? std::to_string(*kept.place) : std::string("null"));
-    out += ",\"notice\":" + jsonString(kept.notice);
-    out += ",\"best\":[";
-    const std::size_t shown = std::min(kept.list.games().size(), kuflomat::kBestGamesShown);
-    for (std::size_t i = 0; i < shown; ++i)
-        out += (i ? "," : "") + gameJson(kept.list.games()[i]);
-    out += "],\"course\":[";
+    KeptResult kept;
+    bool refused = false;
+    loadStorage(nowSeconds, kept, refused);
+    return kept;
+}
+
+std::string bestGamesJson(const KeptResult& kept, const std::optional<kuflomat::GameResult>& thisGame)
+{
+    std::optional<std::size_t> place = kept.place;
+    if (thisGame) {
+        const std::vector<kuflomat::GameResult>& games = kept.list.games();
+        if (const auto found = std::find(games.begin(), games.end(), *thisGame); found != games.end())
+            place = static_cast<std::size_t>(found - games.begin());
+    }
+    return "{\"thisGame\":" + std::string(thisGame ? "true" : "false") +
+           ",\"place\":" + (place && thisGame ? std::to_string(*place) : std::string("null")) +
+           ",\"notice\":" + jsonString(kept.notice) + ",\"best\":" + bestJson(kept.list) + "}";
+}
+
+std::string courseJson(const std::vector<kuflomat::DayRecord>& course)
+{
+    std::string out = "[";
     for (std::size_t i = 0; i < course.size(); ++i) {
         const kuflomat::DayRecord& d = course[i];
         out += std::string(i ? "," : "") + "[" + std::to_string(d.day) + "," + money(d.cash) + "," +
                std::to_string(d.popularity) + "," + money(d.rivalCash) + "," + std::to_string(d.rivalPopularity) + "]";
     }
-    return out + "]}";
+    return out + "]";
+}
+
+std::string resultJson(const kuflomat::GameResult& game, const KeptResult& kept,
+                       const std::vector<kuflomat::DayRecord>& course)
+{
+    std::string out = "{\"game\":" + gameJson(game);
+    out += ",\"place\":" + (kept.place ? std::to_string(*kept.place) : std::string("null"));
+    out += ",\"notice\":" + jsonString(kept.notice);
+    out += ",\"best\":" + bestJson(kept.list);
+    out += ",\"course\":" + courseJson(course);
+    return out + "}";
 }
 
 }  // namespace web

@@ -22,6 +22,13 @@ struct KeptResult {
 
 // Adds the game to the stored list; `nowSeconds` names a text set aside.
 KeptResult keepInStorage(const kuflomat::GameResult& game, std::int64_t nowSeconds);
+// The stored list as it is, an unreadable text set aside.
+KeptResult readStorage(std::int64_t nowSeconds);
+
+// "Najlepsze wyniki": the list's best, `thisGame` marked where it stands.
+std::string bestGamesJson(const KeptResult& kept, const std::optional<kuflomat::GameResult>& thisGame);
+// "Wykres": the days of the game.
+std::string courseJson(const std::vector<kuflomat::DayRecord>& course);
 
 // The end screen's figures: the result, the list's best with this game marked, the course.
 std::string resultJson(const kuflomat::GameResult& game, const KeptResult& kept,

@@ -19,6 +19,7 @@ int main()
     kuflomat::SeededDraw dice;
     kuflomat::Game game(host, dice);
     host.watch(game);
+    windows.onOwnWindow([&host](std::string_view window) { host.showOwnWindow(window); });
     windows.attach(game, loop);
 
     web::pageStart(web::kWindowLayoutJson);

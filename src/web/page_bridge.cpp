@@ -45,6 +45,8 @@ EM_JS(char*, kuflomat_storage_get, (const char* key),
 EM_JS(char*, kuflomat_storage_set, (const char* key, const char* text),
       { return allocateUTF8(Module.page.storageSet(UTF8ToString(key), UTF8ToString(text))); });
 EM_JS(void, kuflomat_show_result, (const char* result), { Module.page.showResult(UTF8ToString(result)); });
+EM_JS(void, kuflomat_show_own_window, (const char* window, const char* json),
+      { Module.page.showOwnWindow(UTF8ToString(window), UTF8ToString(json)); });
 
 namespace web {
 
@@ -146,6 +148,11 @@ bool pageStorageSet(const std::string& key, const std::string& text, std::string
 void pageShowResult(const std::string& resultJson)
 {
     kuflomat_show_result(resultJson.c_str());
+}
+
+void pageShowOwnWindow(const std::string& window, const std::string& json)
+{
+    kuflomat_show_own_window(window.c_str(), json.c_str());
 }
 
 }  // namespace web

@@ -45,5 +45,7 @@ std::optional<std::string> pageStorageGet(const std::string& key, std::string& r
 bool pageStorageSet(const std::string& key, const std::string& text, std::string& refusal);
 // How the game ended, for the end screen (a JSON object, see best_games_storage.h).
 void pageShowResult(const std::string& resultJson);
+// Shows or updates one of the page's own windows ("Wykres", "NajlepszeWyniki") with its figures.
+void pageShowOwnWindow(const std::string& window, const std::string& json);
 
 }  // namespace web

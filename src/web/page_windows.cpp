@@ -143,6 +143,8 @@ void PageWindows::controlEvent(const PageEvent& event)
         binding->run(*game_, binding->argument, input);
     if (!binding->opens.empty())
         showDialog(binding->opens);
+    if (!binding->shows.empty() && showOwnWindow_)
+        showOwnWindow_(binding->shows);
     if (binding->closes)
         hideDialog();
 }

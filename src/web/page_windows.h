@@ -5,6 +5,7 @@
 
 #include "event_loop.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ public:
     void flush();
     // The main window closes: it is hidden, and its close handler makes the end request.
     void closeMainWindow();
+    // What shows the page's own windows that a menu entry names ("Wykres", "NajlepszeWyniki").
+    void onOwnWindow(std::function<void(std::string_view)> show) { showOwnWindow_ = std::move(show); }
 
 private:
     bool takesInput(const std::string& window) const;
@@ -45,6 +48,7 @@ private:
     bool mainShown_ = true;
     std::string dialog_;  // the dialog shown modally, if any
     bool dirty_ = true;
+    std::function<void(std::string_view)> showOwnWindow_;
 };
 
 }  // namespace web

@@ -45,6 +45,7 @@ std::int64_t WebHost::clockSeconds()
 
 void WebHost::recordResult(const kuflomat::GameResult& result)
 {
+    thisGame_ = result;
     const KeptResult kept = keepInStorage(result, calendarSeconds());
     static const std::vector<kuflomat::DayRecord> kNoCourse;
     pageShowResult(resultJson(result, kept, game_ ? game_->course.days() : kNoCourse));
@@ -53,6 +54,32 @@ void WebHost::recordResult(const kuflomat::GameResult& result)
 void WebHost::stateChanged()
 {
     windows_.stateChanged();
+    if (courseShown_)
+        sendCourse(false);
+}
+
+void WebHost::showOwnWindow(std::string_view window)
+{
+    if (window == "Wykres") {
+        courseShown_ = true;
+        sendCourse(true);
+    } else if (window == "NajlepszeWyniki") {
+        pageShowOwnWindow("NajlepszeWyniki", bestGamesJson(readStorage(calendarSeconds()), thisGame_));
+    }
+}
+
+void WebHost::sendCourse(bool open)
+{
+    if (game_ == nullptr)
+        return;
+    // Sent again only when a day has closed.
+    const std::vector<kuflomat::DayRecord>& days = game_->course.days();
+    if (!open && days.size() == courseDaysSent_ && days.back().day == courseLastDaySent_)
+        return;
+    pageShowOwnWindow("Wykres",
+                      std::string("{\"open\":") + (open ? "true" : "false") + ",\"days\":" + courseJson(days) + "}");
+    courseDaysSent_ = days.size();
+    courseLastDaySent_ = days.empty() ? 0 : days.back().day;
 }
 
 }  // namespace web

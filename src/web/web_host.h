@@ -5,6 +5,9 @@
 #include "event_loop.h"
 #include "host.h"
 
+#include <optional>
+#include <string_view>
+
 namespace kuflomat {
 class Game;
 }
@@ -27,11 +30,20 @@ public:
     // Keeps the result in the page's storage and shows it on the end screen.
     void recordResult(const kuflomat::GameResult& result) override;
 
-    // The game whose course the end screen draws.
+    // The game whose course the end screen and "Wykres" draw.
     void watch(const kuflomat::Game& game) { game_ = &game; }
+    // "Wykres" (then kept up to date each day) or "NajlepszeWyniki".
+    void showOwnWindow(std::string_view window);
 
 private:
+    // `open`: the player asked for the window; otherwise only its figures are brought up to date.
+    void sendCourse(bool open);
+
     const kuflomat::Game* game_ = nullptr;
+    std::optional<kuflomat::GameResult> thisGame_;
+    bool courseShown_ = false;
+    std::size_t courseDaysSent_ = 0;
+    int courseLastDaySent_ = 0;
     EventLoop& loop_;
     PageWindows& windows_;
     int lastBoxId_ = 0;

@@ -4,7 +4,6 @@
 #include "page_bridge.h"
 
 #include "accessible_names.h"
-#include "bindings.h"
 #include "window_designs.h"
 
 #include "constants.h"
@@ -177,16 +176,9 @@ std::string window(const layout::Window& w)
             const layout::Menu& menu = w.menus[m];
             out += std::string(m ? "," : "") + "{\"name\":" + str(menu.name) + ",\"text\":" + str(menu.text) +
                    ",\"items\":[";
-            bool first = true;
             for (std::size_t e = 0; e < menu.entries.size(); ++e) {
                 const layout::MenuEntry& entry = menu.entries[e];
-                // The desktop's own windows ("Wykres", "Najlepsze wyniki") the page has not yet,
-                // nor a separator that would then lead the menu.
-                const layout::Binding* binding = layout::bindingOf(w.name, entry.name, layout::Event::Click);
-                if ((binding != nullptr && !binding->shows.empty()) || (first && entry.separator()))
-                    continue;
-                out += std::string(first ? "" : ",") + "{\"name\":" + str(entry.name);
-                first = false;
+                out += std::string(e ? "," : "") + "{\"name\":" + str(entry.name);
                 out += entry.separator() ? ",\"separator\":true}" : ",\"text\":" + str(entry.text) + keys(entry) + "}";
             }
             out += "]}";

@@ -149,6 +149,8 @@ export const stories = {
       { role: 'menuitem', name: 'Nowa gra', focused: true, keyshortcuts: 'F2' },
       { role: 'menuitem', name: 'Pauza', keyshortcuts: 'F8 Pause' },
       { role: 'menuitem', name: 'Wiadomości', keyshortcuts: 'F4' },
+      { role: 'menuitem', name: 'Wykres', keyshortcuts: 'F9' },
+      { role: 'menuitem', name: 'Najlepsze wyniki', keyshortcuts: undefined },
       { role: 'menuitem', name: 'Lokal', keyshortcuts: undefined },
       { role: 'menuitem', name: 'Reklama' },
       { role: 'menuitem', name: 'Opcje' },

@@ -1,6 +1,6 @@
 // The end screen and the best games kept in the browser's localStorage, by the same rules as the
 // desktop's file: a damaged list set aside under a key of its own, storage refused or full one line.
-import { boxes, closeBox, controlSel, equal, expect, openGame, waitFor } from './harness.mjs';
+import { boxes, closeBox, controlSel, equal, expect, openGame, waitFor, waitForDay } from './harness.mjs';
 
 const key = 'kuflomat.best-games';
 const win = 'kuflomat-best-games 1\n1766329200 won-verdict 365 50000 4999.5\nend 1\n';
@@ -38,7 +38,57 @@ const endScreen = (page) => page.evaluate(() => {
 
 const stored = (page) => page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
 
+const ownWindow = (page, name) => page.evaluate((n) => {
+  const element = document.querySelector(`.own-window[data-window="${n}"]`);
+  if (!element || element.hidden) return null;
+  const rows = [...element.querySelectorAll('tbody tr')].map((row) => [...row.cells].map((cell) => cell.textContent));
+  return {
+    rows, lines: element.querySelectorAll('svg polyline').length, focused: element.contains(document.activeElement),
+    focusedTable: document.activeElement?.tagName === 'TABLE', place: element.querySelector('.place')?.textContent,
+    mainTakesInput: !document.querySelector('[data-window="MainForm"]').inert,
+  };
+}, name);
+
 export const stories = {
+  async 'Wykres and Najlepsze wyniki beside the game'({ browser, url, screenshots }) {
+    const page = await openGame(browser, url, '?tempo=10');
+    await page.evaluate((k, text) => localStorage.setItem(k, text), key, win);
+    await page.focus(controlSel('MainForm', 'Edit1'));
+    await page.keyboard.press('F9');
+    await waitFor(page, () => !!document.querySelector('.own-window[data-window="Wykres"]:not([hidden])'), undefined, patience);
+    let chart = await ownWindow(page, 'Wykres');
+    equal(chart.lines, 4, 'four lines');
+    expect(chart.focusedTable, `the focus in its table: ${await page.evaluate(() => document.activeElement?.outerHTML.slice(0, 80))}`);
+    expect(chart.mainTakesInput, 'the main window still takes input');
+    // It follows the days while open.
+    await waitForDay(page, 4, patience);
+    await waitFor(page, () => {
+      const rows = document.querySelectorAll('.own-window[data-window="Wykres"] tbody tr');
+      return rows.length >= 2 && Number(rows[rows.length - 1].cells[0].textContent) >= 4;
+    }, undefined, patience);
+    chart = await ownWindow(page, 'Wykres');
+    equal(chart.rows[0].join('|'), '1|1000,00 zł|20|0,00 zł|10', 'day 1 in the table');
+    await page.screenshot({ path: `${screenshots}/wykres.png` });
+    await page.keyboard.press('Escape');
+    equal(await ownWindow(page, 'Wykres'), null, 'Escape closes it');
+    equal(await page.evaluate(() => document.activeElement?.dataset.name), 'Edit1', 'the focus back where it was');
+
+    // "Najlepsze wyniki" by the menu's keys: Alt+G, then the entry after "Wykres".
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyG');
+    await page.keyboard.up('Alt');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await waitFor(page, () => !!document.querySelector('.own-window[data-window="NajlepszeWyniki"]:not([hidden])'), undefined, patience);
+    const best = await ownWindow(page, 'NajlepszeWyniki');
+    equal(best.rows.length, 1, 'the one stored game');
+    equal(best.rows[0][2], 'Wygrana: więcej kasy niż Drabuł', 'its result');
+    equal(best.rows[0][4], '50\u00a0000,00 zł', 'its cash, grouped as Polish groups it');
+    expect(best.focusedTable, 'the focus in its table');
+    await page.keyboard.press('Escape');
+  },
+
+
   async 'the end screen keeps the game among the best'({ browser, url, screenshots }) {
     const page = await openGame(browser, url, '?tempo=4');
     await page.evaluate((k, text) => localStorage.setItem(k, text), key, win);
@@ -100,6 +150,7 @@ export const stories = {
 };
 
 export const browsers = {
+  'Wykres and Najlepsze wyniki beside the game': ['chromium', 'firefox'],
   'the end screen keeps the game among the best': ['chromium', 'firefox'],
   'storage refused or full: one line, the game goes on': ['chromium', 'firefox'],
 };

@@ -104,12 +104,23 @@ export function courseTable(days, separator) {
     cell.textContent = title;
     head.append(cell);
   }
-  const body = table.createTBody();
-  days.forEach((d, i) => {
-    if ((d[0] - 1) % week !== 0 && i !== days.length - 1) return;
-    const row = body.insertRow();
-    for (const text of [String(d[0]), money(d[1], separator), String(d[2]), money(d[3], separator), String(d[4])])
-      row.insertCell().textContent = text;
-  });
+  table.createTBody();
+  updateCourseTable(table, days, separator);
   return table;
+}
+
+// Day 1, each day that starts a week, and the latest day. Rows and cells that stay the same are
+// left alone, so that a screen reader reading the table keeps its place as the days go by.
+export function updateCourseTable(table, days, separator) {
+  const body = table.tBodies[0];
+  const wanted = days.filter((d, i) => (d[0] - 1) % week === 0 || i === days.length - 1)
+    .map((d) => [String(d[0]), money(d[1], separator), String(d[2]), money(d[3], separator), String(d[4])]);
+  wanted.forEach((texts, i) => {
+    const row = body.rows[i] || body.insertRow();
+    texts.forEach((text, j) => {
+      const cell = row.cells[j] || row.insertCell();
+      if (cell.textContent !== text) cell.textContent = text;
+    });
+  });
+  while (body.rows.length > wanted.length) body.deleteRow(-1);
 }

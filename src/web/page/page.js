@@ -17,6 +17,7 @@
 //   sound.js, offline.js        the beep; the offline worker
 //   storage.js                  the page's localStorage, as the module keeps the best games there
 //   result.js, course_chart.js  the end screen: the result, the course as an SVG, the best games
+//   own_windows.js              "Wykres" and "Najlepsze wyniki", beside the game
 
 import { addBox, dropBox, hideBoxes, lockInput } from './boxes.js';
 import { events, Kind, post } from './bridge.js';
@@ -25,6 +26,7 @@ import { fitTexts } from './fit_texts.js';
 import { setHintDelay } from './hints.js';
 import { translateLayout } from './language.js';
 import { keepOffline } from './offline.js';
+import { showOwnWindow } from './own_windows.js';
 import { showResult } from './result.js';
 import { decimalSeparator, keepSeparator, keptSeparator, tempo } from './settings.js';
 import { separatorFromWorker } from './timer_worker.js';
@@ -81,6 +83,7 @@ const page = {
   storageGet,
   storageSet,
   showResult(json) { showResult(JSON.parse(json)); },
+  showOwnWindow,
   // Queues an event as the page's own controls do (for the benchmark).
   queueEvent: post,
 };

@@ -10,7 +10,7 @@ function endedAt(seconds) {
   return `${t.getFullYear()}-${two(t.getMonth() + 1)}-${two(t.getDate())} ${two(t.getHours())}:${two(t.getMinutes())}`;
 }
 
-function bestTable(best, place, separator) {
+export function bestTable(best, place, separator) {
   const table = document.createElement('table');
   table.className = 'best-games';
   table.createCaption().textContent = 'Najlepsze wyniki';
