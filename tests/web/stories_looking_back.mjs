@@ -49,17 +49,56 @@ const ownWindow = (page, name) => page.evaluate((n) => {
   };
 }, name);
 
+// Closes the boxes the game opens meanwhile (life events come every few seconds at this tempo).
+async function closeBoxes(page) {
+  for (let open = await boxes(page); open.length; open = await boxes(page))
+    for (const box of open) await closeBox(page, box.id);
+}
+
+// Where the focus is once no box is open: a box takes the focus while it is open.
+async function focusOnceNoBox(page) {
+  for (let round = 0; round < 20; ++round) {
+    await closeBoxes(page);
+    const seen = await page.evaluate(() => (document.querySelector('[data-box]') ? null
+      : document.activeElement?.closest('.own-window') && document.activeElement.tagName === 'TABLE' ? 'table'
+        : document.activeElement?.dataset.name || document.activeElement?.tagName));
+    if (seen) return seen;
+  }
+  return 'a box always open';
+}
+
 export const stories = {
   async 'Wykres and Najlepsze wyniki beside the game'({ browser, url, screenshots }) {
-    const page = await openGame(browser, url, '?tempo=10');
+    // A day a second; the first life event's box comes after five.
+    const page = await openGame(browser, url, '?tempo=4');
     await page.evaluate((k, text) => localStorage.setItem(k, text), key, win);
+    await page.focus(controlSel('MainForm', 'Edit1'));
+
+    // "Najlepsze wyniki" by the menu's keys: Alt+G, then down to the entry.
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyG');
+    await page.keyboard.up('Alt');
+    for (let i = 0; i < 12 && (await page.evaluate(() => document.activeElement?.dataset.name)) !== 'NajlepszeWyniki1'; ++i)
+      await page.keyboard.press('ArrowDown');
+    equal(await page.evaluate(() => document.activeElement?.dataset.name), 'NajlepszeWyniki1', 'the entry reached by the arrows');
+    await page.keyboard.press('Enter');
+    await waitFor(page, () => !!document.querySelector('.own-window[data-window="NajlepszeWyniki"]:not([hidden])'), undefined, patience);
+    const best = await ownWindow(page, 'NajlepszeWyniki');
+    equal(best.rows.length, 1, 'the one stored game');
+    equal(best.rows[0][2], 'Wygrana: więcej kasy niż Drabuł', 'its result');
+    equal(best.rows[0][4], '50\u00a0000,00 zł', 'its cash, grouped as Polish groups it');
+    equal(await focusOnceNoBox(page), 'table', 'the focus in its table');
+    await page.keyboard.press('Escape');
+    equal(await ownWindow(page, 'NajlepszeWyniki'), null, 'Escape closes it');
+
+    // F9 from the main window: the chart beside the game, which goes on.
     await page.focus(controlSel('MainForm', 'Edit1'));
     await page.keyboard.press('F9');
     await waitFor(page, () => !!document.querySelector('.own-window[data-window="Wykres"]:not([hidden])'), undefined, patience);
     let chart = await ownWindow(page, 'Wykres');
     equal(chart.lines, 4, 'four lines');
-    expect(chart.focusedTable, `the focus in its table: ${await page.evaluate(() => document.activeElement?.outerHTML.slice(0, 80))}`);
     expect(chart.mainTakesInput, 'the main window still takes input');
+    equal(await focusOnceNoBox(page), 'table', 'the focus in its table');
     // It follows the days while open.
     await waitForDay(page, 4, patience);
     await waitFor(page, () => {
@@ -69,25 +108,12 @@ export const stories = {
     chart = await ownWindow(page, 'Wykres');
     equal(chart.rows[0].join('|'), '1|1000,00 zł|20|0,00 zł|10', 'day 1 in the table');
     await page.screenshot({ path: `${screenshots}/wykres.png` });
+    // A box that opens meanwhile takes the focus; closed, it gives it back to the table.
+    equal(await focusOnceNoBox(page), 'table', 'the focus still in its table');
     await page.keyboard.press('Escape');
     equal(await ownWindow(page, 'Wykres'), null, 'Escape closes it');
-    equal(await page.evaluate(() => document.activeElement?.dataset.name), 'Edit1', 'the focus back where it was');
-
-    // "Najlepsze wyniki" by the menu's keys: Alt+G, then the entry after "Wykres".
-    await page.keyboard.down('Alt');
-    await page.keyboard.press('KeyG');
-    await page.keyboard.up('Alt');
-    await page.keyboard.press('ArrowDown');
-    await page.keyboard.press('Enter');
-    await waitFor(page, () => !!document.querySelector('.own-window[data-window="NajlepszeWyniki"]:not([hidden])'), undefined, patience);
-    const best = await ownWindow(page, 'NajlepszeWyniki');
-    equal(best.rows.length, 1, 'the one stored game');
-    equal(best.rows[0][2], 'Wygrana: więcej kasy niż Drabuł', 'its result');
-    equal(best.rows[0][4], '50\u00a0000,00 zł', 'its cash, grouped as Polish groups it');
-    expect(best.focusedTable, 'the focus in its table');
-    await page.keyboard.press('Escape');
+    equal(await focusOnceNoBox(page), 'Edit1', 'the focus back where it was');
   },
-
 
   async 'the end screen keeps the game among the best'({ browser, url, screenshots }) {
     const page = await openGame(browser, url, '?tempo=4');

@@ -111,6 +111,12 @@ export function restoreFocus() {
   const newest = openBoxes()[0];
   if (newest) { focusBox(newest); return; }
   const element = inputWindow();
+  // Back into the page's own window beside the game, when the focus was there and no dialog waits.
+  const back = focusOutside();
+  if (back && back.isConnected && back.closest('.own-window:not([hidden])') && element === desk.main?.element && !element.inert) {
+    back.focus({ preventScroll: true });
+    return;
+  }
   if (element && !element.hidden && !element.inert) focusWithin(element, focusOutside());
 }
 

@@ -8,7 +8,8 @@ import { desk } from './desk.js';
 let outside = null;
 document.addEventListener('focusin', (e) => {
   const target = e.target;
-  if (target instanceof Element && target.closest('.window:not(.box)') && !target.closest('.menubar')) outside = target;
+  // The page's own windows beside the game ("Wykres", "Najlepsze wyniki") count as windows here.
+  if (target instanceof Element && target.closest('.window:not(.box), .own-window') && !target.closest('.menubar')) outside = target;
 });
 export const focusOutside = () => outside;
 export const setFocusOutside = (element) => { outside = element; };
@@ -40,5 +41,7 @@ export function inputWindow() {
 export function takesKeys(win) {
   if (win.element.hidden || win.element.inert || win.element.closest('[inert]') || document.body.classList.contains('ended')) return false;
   const focused = document.activeElement;
-  return !focused || focused === document.body || win.element.contains(focused);
+  // The page's own windows belong to the main window: its keys act from them too.
+  const own = win === desk.main && focused && focused.closest('.own-window');
+  return !focused || focused === document.body || win.element.contains(focused) || !!own;
 }
