@@ -13,6 +13,7 @@ let waitSerial = 0;
 let running = false;
 
 const key = (win, name) => `${win}.${name}`;
+const longText = 4096;
 
 // A task (not a microtask), so that the page draws and takes input before the module goes on.
 const yieldChannel = new MessageChannel();
@@ -28,9 +29,11 @@ export function post(kind, win, name, value) {
   queue.push({ kind, win, name, value: value === undefined ? '' : wellFormed(String(value)) });
   const k = key(win, name);
   queuedFor.set(k, (queuedFor.get(k) || 0) + 1);
-  // In a task of its own: the page draws what the player did (a long paste in its field, say)
-  // before the module answers, so that the two do not make one long frame.
-  if (resumeModule) yieldChannel.port2.postMessage(0);
+  // The module answers at once, as the desktop does: a box it opens takes the next key typed. A
+  // long text (a paste) is drawn in its field first, and answered in a task of its own, so that
+  // the two do not make one long frame.
+  if (typeof value === 'string' && value.length > longText) yieldChannel.port2.postMessage(0);
+  else wake();
 }
 
 // Whether the player's own changes to a control are still queued: it shows them, not the
