@@ -13,7 +13,7 @@ if [ "${1:-}" = --short ]; then
   short=yes
   seconds=${FUZZ_SECONDS:-4}
 fi
-targets=(text_to_float money_text scenario_script scenario_run extended)
+targets=(text_to_float money_text scenario_script scenario_run extended best_games)
 
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)" >/dev/null
