@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -39,13 +40,16 @@ std::pair<double, double> moneyRange(const std::vector<kuflomat::DayRecord>& day
     return {std::floor(low / step) * step, std::ceil(high / step) * step};
 }
 
-class CourseChartWindow : public QWidget, public CourseWindow {
+// A dialog that holds nothing up: a screen reader announces it as a window of its own, and
+// Escape closes it.
+class CourseChartWindow : public QDialog, public CourseWindow {
 public:
-    explicit CourseChartWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+    explicit CourseChartWindow(QWidget* parent) : QDialog(parent)
     {
         setObjectName(QStringLiteral("Wykres"));
         setWindowTitle(QStringLiteral("Wykres"));
         setAttribute(Qt::WA_QuitOnClose, false);
+        setModal(false);
 
         chart->setLocalizeNumbers(true);
         chart->setLocale(QLocale());

@@ -14,14 +14,12 @@ constexpr int kColumns = 6;
 }
 
 BestGamesWindow::BestGamesWindow(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window),
-      notice(new QLabel(this)),
-      table(new QTableWidget(this)),
-      thisGamePlace(new QLabel(this))
+    : QDialog(mainWindow), notice(new QLabel(this)), table(new QTableWidget(this)), thisGamePlace(new QLabel(this))
 {
     setObjectName(QStringLiteral("NajlepszeWyniki"));
     setWindowTitle(QStringLiteral("Najlepsze wyniki"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    setModal(false);
 
     notice->setObjectName(QStringLiteral("NajlepszeWynikiUwaga"));
     notice->setWordWrap(true);

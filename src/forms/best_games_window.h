@@ -4,14 +4,15 @@
 
 #include "best_games_file.h"
 
-#include <QWidget>
+#include <QDialog>
 
 #include <optional>
 
 class QLabel;
 class QTableWidget;
 
-class BestGamesWindow : public QWidget {
+// A dialog that holds nothing up: announced as a window of its own, closed by Escape.
+class BestGamesWindow : public QDialog {
 public:
     explicit BestGamesWindow(QWidget* mainWindow);
 

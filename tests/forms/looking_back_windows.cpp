@@ -85,7 +85,12 @@ private slots:
         QVERIFY(readable->text(QAccessible::Name).contains(QStringLiteral("tydzień po tygodniu")));
         QVERIFY(readable->tableInterface());
         QCOMPARE(readable->tableInterface()->rowCount(), 4);
+        QCOMPARE(QAccessible::queryAccessibleInterface(chart)->role(), QAccessible::Dialog);
         keep(chart, "wykres");
+        // Escape closes it, and the game's main window takes the keys again.
+        QTest::keyClick(chart->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!chart->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void theBestGamesShowThisGamesPlaceAndWhatHappenedToTheFile()
