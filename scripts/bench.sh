@@ -111,6 +111,10 @@ echo "== The browser edition (headless Chromium; build-web/, see bench/README.md
 bash scripts/web.sh >/dev/null 2>&1
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
 timeout 600 node bench/web.mjs build-web/site build-web/site-empty
-echo "the core's handlers, ns per call (best of 7 rounds of 20 000), native against WebAssembly under node:"
-join <(./build-bench/bench_handlers_plain | sort) <(node build-web/bench-handlers.js | sort) |
-  awk '{ printf "  %-14s %9.1f %9.1f   %.1f x   (target <= 2 x)\n", $1, $2, $3, $3 / $2 }'
+# The handlers natively as the module is built (-O3, build-web is a Release build), in a build of
+# their own: the rest of the bench keeps the game's own build type.
+cmake -S bench -B build-bench-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-bench-release --parallel "$(nproc)" --target bench_handlers_plain >/dev/null
+echo "the core's handlers, ns per call (best of 7 rounds of 20 000), native -O3 against WebAssembly under node:"
+join <(./build-bench-release/bench_handlers_plain | sort) <(node build-web/bench-handlers.js | sort) |
+  awk '{ printf "  %-14s %9.1f %9.1f   %.1f x   (target <= 1.6 x)\n", $1, $2, $3, $3 / $2 }'

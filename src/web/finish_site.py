@@ -24,6 +24,7 @@ import brotli
 COMPRESSIBLE = {'.html', '.js', '.css', '.wasm', '.json', '.svg', '.webmanifest'}
 # Kept for offline play: the whole site but the worker itself and the stored copies.
 SKIPPED = {'sw.js'}
+MANIFEST = 'kuflomat.webmanifest'
 
 
 # `import ... from './name.js'` or `import './name.js'`, at the start of a line, over lines too.
@@ -60,6 +61,21 @@ def preload_modules(site):
         sys.exit(f'finish_site: {path} has no marks for the modules')
     preloads = ''.join(f'<link rel="modulepreload" href="{module}">\n' for module in page_modules(site))
     write_if_changed(path, marks.sub(lambda m: m.group(1) + preloads, page, count=1).encode('utf-8'))
+
+
+def install_only(site):
+    """The manifest's images that the page itself does not name (the launchers' icons, the install
+    prompt's screenshot): a browser fetches them when it installs the page, online, so the offline
+    worker leaves them out of its cache and a first visit does not pay for them."""
+    try:
+        with open(os.path.join(site, MANIFEST), encoding='utf-8') as f:
+            manifest = json.load(f)
+        with open(os.path.join(site, 'index.html'), encoding='utf-8') as f:
+            page = f.read()
+    except FileNotFoundError:
+        return set()
+    images = [image.get('src', '') for image in manifest.get('icons', []) + manifest.get('screenshots', [])]
+    return {src for src in images if src and f'"{src}"' not in page}
 
 
 def site_files(site):
@@ -100,7 +116,8 @@ def main():
     # The page itself is kept as './' alone, the address a visitor opens: fetched again under that
     # name, the worker's request is a revalidation of the page's own, not its whole body again
     # under a second name.
-    kept = ['./'] + [path for path in files if path != 'index.html']
+    installing = install_only(site)
+    kept = ['./'] + [path for path in files if path != 'index.html' and path not in installing]
     worker = worker.replace("'@BUILD@'", json.dumps(build)).replace("['@FILES@']", json.dumps(kept))
     write_if_changed(os.path.join(site, 'sw.js'), worker.encode('utf-8'))
 
@@ -116,7 +133,7 @@ def main():
                 write_if_changed(full + suffix, packed)
             elif os.path.exists(full + suffix):
                 os.remove(full + suffix)
-    print(f'site build {build}: {len(files)} files kept offline')
+    print(f'site build {build}: {len(kept)} files kept offline')
 
 
 if __name__ == '__main__':
