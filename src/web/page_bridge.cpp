@@ -39,6 +39,10 @@ EM_JS(void, kuflomat_lock_input, (int id), { Module.page.lockInput(id); });
 EM_JS(void, kuflomat_beep, (), { Module.page.beep(); });
 EM_JS(void, kuflomat_open_url, (const char* url), { Module.page.openUrl(UTF8ToString(url)); });
 EM_JS(void, kuflomat_game_ended, (), { Module.page.gameEnded(); });
+EM_JS(void, kuflomat_paused, (int paused), { Module.page.paused(!!paused); });
+EM_JS(void, kuflomat_ask_new_game, (int underWay), { Module.page.askNewGame(!!underWay); });
+EM_JS(void, kuflomat_show_messages, (), { Module.page.showMessages(); });
+EM_JS(void, kuflomat_add_messages, (const char* messages), { Module.page.addMessages(UTF8ToString(messages)); });
 // The answer's first letter: "1" the text follows, "0" there is none, "!" the refusal follows.
 EM_JS(char*, kuflomat_storage_get, (const char* key),
       { return allocateUTF8(Module.page.storageGet(UTF8ToString(key))); });
@@ -123,6 +127,22 @@ void pageBeep()
 void pageOpenUrl(const std::string& url)
 {
     kuflomat_open_url(url.c_str());
+}
+void pagePaused(bool paused)
+{
+    kuflomat_paused(paused ? 1 : 0);
+}
+void pageAskNewGame(bool underWay)
+{
+    kuflomat_ask_new_game(underWay ? 1 : 0);
+}
+void pageShowMessages()
+{
+    kuflomat_show_messages();
+}
+void pageAddMessages(const std::string& messagesJson)
+{
+    kuflomat_add_messages(messagesJson.c_str());
 }
 void pageGameEnded()
 {

@@ -38,6 +38,14 @@ void pageLockInput(int boxId);
 void pageBeep();
 void pageOpenUrl(const std::string& url);
 void pageGameEnded();
+// The game stands still (every timer held) or goes on again: the main window shows it.
+void pagePaused(bool paused);
+// "Nowa gra": the page asks first while the game is under way, then starts afresh.
+void pageAskNewGame(bool underWay);
+// "Wiadomości": the page's list of the game's boxes, shown; and the boxes shown since the last
+// call, oldest first, as a JSON array of {"day","caption","text"}.
+void pageShowMessages();
+void pageAddMessages(const std::string& messagesJson);
 
 // The page's localStorage. Reading: the text under the key, or nothing when there is none or the
 // storage refuses (then `refusal` says why). Writing: false when refused or full, with why.

@@ -8,6 +8,7 @@
 #include "constants.h"
 #include "game.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -139,6 +140,10 @@ void PageWindows::controlEvent(const PageEvent& event)
     // The page may send a click before it has drawn a control disabled.
     if (binding == nullptr || (kind == layout::Event::Click && !enabled(event.window, event.name)))
         return;
+    if (binding->sitting != layout::Sitting::None) {
+        sittingEvent(binding->sitting);
+        return;
+    }
     if (binding->run != nullptr)
         binding->run(*game_, binding->argument, input);
     if (!binding->opens.empty())
@@ -147,6 +152,49 @@ void PageWindows::controlEvent(const PageEvent& event)
         showOwnWindow_(binding->shows);
     if (binding->closes)
         hideDialog();
+}
+
+void PageWindows::sittingEvent(layout::Sitting sitting)
+{
+    switch (sitting) {
+    case layout::Sitting::Pause:
+        if (timers_.paused())
+            timers_.resume(nowMs());
+        else
+            timers_.pause(nowMs());
+        pagePaused(timers_.paused());
+        break;
+    case layout::Sitting::NewGame:
+        // A fresh page is a fresh game: every window, the module's whole state and its timers
+        // anew, and nothing of this game kept.
+        pageAskNewGame(!game_->decided());
+        break;
+    case layout::Sitting::Messages:
+        sendMessages();
+        pageShowMessages();
+        break;
+    case layout::Sitting::None:
+        break;
+    }
+}
+
+void PageWindows::sendMessages()
+{
+    const kuflomat::MessageLog& log = game_->messages;
+    if (log.shownCount() == messagesSent_)
+        return;
+    const std::size_t fresh = std::min(log.shownCount() - messagesSent_, log.messages().size());
+    std::string json = "[";
+    for (std::size_t i = log.messages().size() - fresh; i < log.messages().size(); ++i) {
+        const kuflomat::ShownMessage& message = log.messages()[i];
+        if (json.size() > 1)
+            json += ",";
+        json += "{\"day\":" + std::to_string(message.day) + ",\"caption\":" + jsonString(message.caption) +
+                ",\"text\":" + jsonString(message.text) + "}";
+    }
+    json += "]";
+    messagesSent_ = log.shownCount();
+    pageAddMessages(json);
 }
 
 void PageWindows::showDialog(std::string_view window)
@@ -220,6 +268,7 @@ void PageWindows::flush()
     }
 
     pageShowState(state.finish());
+    sendMessages();
 }
 
 }  // namespace web

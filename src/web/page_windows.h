@@ -5,6 +5,9 @@
 
 #include "event_loop.h"
 
+#include "bindings.h"
+
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,6 +42,10 @@ private:
     void hideDialog();
     // Runs the control's binding: its game action, then the dialog it shows or closes.
     void controlEvent(const PageEvent& event);
+    // What an entry does to the sitting: the pause, a new game, the list of messages.
+    void sittingEvent(layout::Sitting sitting);
+    // The boxes the game has shown since the page last heard of them.
+    void sendMessages();
     // A control that shows no enabled state is enabled.
     bool enabled(const std::string& window, const std::string& control) const;
 
@@ -49,6 +56,7 @@ private:
     std::string dialog_;  // the dialog shown modally, if any
     bool dirty_ = true;
     std::function<void(std::string_view)> showOwnWindow_;
+    std::size_t messagesSent_ = 0;  // the game's count of boxes shown when the page last heard
 };
 
 }  // namespace web

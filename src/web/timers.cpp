@@ -1,5 +1,6 @@
 #include "timers.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace web {
@@ -20,7 +21,31 @@ void GameTimers::setInterval(TimerId id, int intervalMs, double nowMs)
         return;
     timer.intervalMs = intervalMs;
     timer.periodMs = intervalMs / tempo_;
-    timer.dueMs = intervalMs > 0 ? nowMs + timer.periodMs : std::numeric_limits<double>::infinity();
+    const double wait = intervalMs > 0 ? timer.periodMs : std::numeric_limits<double>::infinity();
+    if (paused_)
+        timer.restMs = wait;  // from the resumption
+    else
+        timer.dueMs = nowMs + wait;
+}
+
+void GameTimers::pause(double nowMs)
+{
+    if (paused_)
+        return;
+    paused_ = true;
+    for (Timer& timer : timers_) {
+        timer.restMs = std::max(0.0, timer.dueMs - nowMs);
+        timer.dueMs = std::numeric_limits<double>::infinity();
+    }
+}
+
+void GameTimers::resume(double nowMs)
+{
+    if (!paused_)
+        return;
+    paused_ = false;
+    for (Timer& timer : timers_)
+        timer.dueMs = nowMs + timer.restMs;
 }
 
 void GameTimers::markDue(double nowMs)
@@ -38,6 +63,8 @@ void GameTimers::markDue(double nowMs)
 
 bool GameTimers::takePending(TimerId& id)
 {
+    if (paused_)
+        return false;  // a pending tick stays pending
     for (int i = 0; i < kTimerCount; ++i) {
         if (timers_[i].pending) {
             timers_[i].pending = false;

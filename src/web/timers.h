@@ -28,16 +28,24 @@ public:
     // The earliest deadline of a timer that is not pending already.
     double nextDeadline() const;
 
+    // While paused no deadline passes and no pending tick is taken; each timer keeps what was
+    // left of its wait and, on resumption, falls due that much later, then keeps its beat again.
+    void pause(double nowMs);
+    void resume(double nowMs);
+    bool paused() const { return paused_; }
+
 private:
     struct Timer {
         int intervalMs = 0;
         double periodMs = 0;  // intervalMs / tempo
         double dueMs = 0;
+        double restMs = 0;  // while paused: what is left of the wait
         bool pending = false;
     };
     static int index(TimerId timer) { return static_cast<int>(timer); }
 
     double tempo_;
+    bool paused_ = false;
     std::array<Timer, kTimerCount> timers_{};
 };
 

@@ -62,6 +62,18 @@ export function equal(found, wanted, what) {
 
 export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
+// A game under way asks before the page is left or reloaded; a story that leaves it agrees, unless
+// it keeps the prompts to answer them itself (page.leavePrompts, an array it answers from).
+export function agreeToLeave(page) {
+  page.leavePrompts = null;
+  page.on('dialog', (dialog) => {
+    if (dialog.type() !== 'beforeunload') return;
+    if (page.leavePrompts) page.leavePrompts.push(dialog);
+    else dialog.accept();
+  });
+  return page;
+}
+
 // Opens the game in a new page and waits until the main window is drawn.
 export async function openGame(browser, siteUrl, query = '', locale = browser.kuflomatLocale) {
   const page = await browser.newPage();
@@ -71,6 +83,7 @@ export async function openGame(browser, siteUrl, query = '', locale = browser.ku
     await session.send('Emulation.setLocaleOverride', { locale });
   }
   page.errors = [];
+  agreeToLeave(page);
   page.on('pageerror', (error) => page.errors.push(error.message));
   page.on('console', (message) => { if (message.type() === 'error') page.errors.push(message.text()); });
   // Keeps the window tables as the module hands them to the page, for layoutOf.

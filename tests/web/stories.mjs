@@ -1,6 +1,6 @@
 // The browser stories: the game played in Chromium through the page's contract.
 import {
-  StoryFailure, boxes, closeBox, controlSel, dayOf, equal, expect, layoutOf, openGame, paste, reachable, shown, sleep, text, typeInto,
+  StoryFailure, agreeToLeave, boxes, closeBox, controlSel, dayOf, equal, expect, layoutOf, openGame, paste, reachable, shown, sleep, text, typeInto,
   waitFor, waitForDay, windowSel,
 } from './harness.mjs';
 
@@ -328,7 +328,7 @@ export const stories = {
 
   // The web address opens in a new tab, cut off from the game's page; the game goes on.
   async 'the web address opens in a new tab'({ browser, url }) {
-    const page = await browser.newPage();
+    const page = agreeToLeave(await browser.newPage());
     // No network: the page's window.open is recorded instead of followed.
     await page.evaluateOnNewDocument(() => {
       window.opened = [];
@@ -450,7 +450,7 @@ export const stories = {
   // A hidden tab keeps the game's time: the worker's timer is not throttled.
   async 'a hidden tab keeps time'({ browser, url }) {
     const page = await openGame(browser, url, '?tempo=40');  // a day every 100 ms
-    const other = await browser.newPage();
+    const other = agreeToLeave(await browser.newPage());
     await other.goto('about:blank');
     await other.bringToFront();
     await waitFor(page, () => document.visibilityState === 'hidden', undefined, 5000);

@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { serve } from '../../scripts/serve-web.mjs';
 import {
-  StoryFailure, boxes, controlSel, equal, expect, openGame, paste, reachable, sleep, text, waitFor, waitForDay, windowSel,
+  StoryFailure, agreeToLeave, boxes, controlSel, equal, expect, openGame, paste, reachable, sleep, text, waitFor, waitForDay, windowSel,
 } from './harness.mjs';
 
 // Where an element lies on the screen, and whether the whole of it is on it.
@@ -24,7 +24,7 @@ const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, h
 const turned = { ...phone, width: 844, height: 390, isLandscape: true };
 
 async function openOnPhone(browser, url, viewport, query = '?tempo=0.01') {
-  const page = await browser.newPage();
+  const page = agreeToLeave(await browser.newPage());
   await page.setViewport(viewport);
   await page.goto(url + query);
   await page.waitForSelector('[data-window="MainForm"]:not([hidden])', { timeout: 15000 });
@@ -123,7 +123,7 @@ export const stories = {
     // and fetches only the rest, the page itself under one name.
     const sent = new Map();
     let site = await serve(siteDir, 0, { onSent: (path, bytes) => { if (bytes) sent.set(path, (sent.get(path) || 0) + 1); } });
-    const page = await browser.newPage();
+    const page = agreeToLeave(await browser.newPage());
     // The address a visitor opens, which the worker keeps the page under.
     await page.goto(site.url);
     await page.waitForSelector('[data-window="MainForm"]:not([hidden])', { timeout: 15000 });
@@ -190,7 +190,7 @@ export const stories = {
       server = await serve(v1);
       const port = Number(new URL(server.url).port);
       const cacheNames = (page) => page.evaluate(() => caches.keys());
-      let page = await browser.newPage();
+      let page = agreeToLeave(await browser.newPage());
       await page.goto(server.url);
       await page.evaluate(() => navigator.serviceWorker.ready);
       const [first] = await cacheNames(page);
@@ -218,7 +218,7 @@ export const stories = {
       await page.close();
       // No page of the old build open: the next visit is the new build, all of it.
       for (let attempt = 0; ; ++attempt) {
-        page = await browser.newPage();
+        page = agreeToLeave(await browser.newPage());
         await page.goto(server.url);
         await page.waitForSelector('[data-window="MainForm"]:not([hidden])', { timeout: 15000 });
         if ((await page.title()) === 'Kuflomat 2' || attempt === 10) break;

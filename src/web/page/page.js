@@ -18,6 +18,7 @@
 //   storage.js                  the page's localStorage, as the module keeps the best games there
 //   result.js, course_chart.js  the end screen: the result, the course as an SVG, the best games
 //   own_windows.js              "Wykres" and "Najlepsze wyniki", beside the game
+//   sittings.js                 the pause, a new game, the list of the game's boxes, the leave prompt
 
 import { addBox, dropBox, hideBoxes, lockInput } from './boxes.js';
 import { events, Kind, post } from './bridge.js';
@@ -28,6 +29,7 @@ import { translateLayout } from './language.js';
 import { keepOffline } from './offline.js';
 import { showOwnWindow } from './own_windows.js';
 import { showResult } from './result.js';
+import { addMessages, askNewGame, gameOver, paused, showMessages } from './sittings.js';
 import { decimalSeparator, keepSeparator, keptSeparator, tempo } from './settings.js';
 import { separatorFromWorker } from './timer_worker.js';
 import { beep } from './sound.js';
@@ -60,6 +62,7 @@ function moduleSeparator() {
 }
 
 function gameEnded() {
+  gameOver();
   desk.element.hidden = true;
   hideBoxes();
   document.getElementById('ended').hidden = false;
@@ -80,6 +83,10 @@ const page = {
   beep,
   openUrl(url) { window.open(url, '_blank', 'noopener'); },
   gameEnded,
+  paused,
+  askNewGame,
+  showMessages,
+  addMessages,
   storageGet,
   storageSet,
   showResult(json) { showResult(JSON.parse(json)); },
