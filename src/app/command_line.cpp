@@ -11,9 +11,6 @@
 #include <cstdlib>
 #include <string_view>
 
-// Marks a text of the command line for the catalogue's template (xgettext --keyword=N_).
-#define N_(text) text
-
 namespace startup {
 namespace {
 

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr const char* kNewGameCaption = "Kuflomat - Nowa gra";
-constexpr const char* kNewGameQuestion = "Zacząć nową grę? Ta gra przepadnie.";
+constexpr const char* kNewGameQuestion = N_("Zacząć nową grę? Ta gra przepadnie.");
 
 }  // namespace
 
@@ -105,8 +105,8 @@ void Sittings::askForNewGame()
         return;
     }
     asking = true;
-    toolkit::askYesNo(current->mainWindow.get(), QString::fromUtf8(kNewGameCaption),
-                      QString::fromUtf8(kNewGameQuestion), [this](bool yes) {
+    toolkit::askYesNo(current->mainWindow.get(), QString::fromUtf8(kNewGameCaption), i18n::translated(kNewGameQuestion),
+                      [this](bool yes) {
                           asking = false;
                           if (yes)
                               newGame();

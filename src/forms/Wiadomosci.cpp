@@ -1,5 +1,7 @@
 #include "Wiadomosci.h"
 
+#include "catalogue.h"
+
 #include "game.h"
 
 #include <QKeyEvent>
@@ -11,12 +13,12 @@
 
 namespace {
 
-constexpr const char* kCaption = "Wiadomości";
-constexpr const char* kListName = "Wiadomości tej gry, od najnowszej";
+constexpr const char* kCaption = N_("Wiadomości");
+constexpr const char* kListName = N_("Wiadomości tej gry, od najnowszej");
 
 QString itemText(const kuflomat::ShownMessage& message)
 {
-    return QStringLiteral("Dzień %1 · %2\n%3")
+    return i18n::translated("Dzień %1 · %2\n%3")
         .arg(message.day)
         .arg(QString::fromStdString(message.caption), QString::fromStdString(message.text));
 }
@@ -26,11 +28,11 @@ QString itemText(const kuflomat::ShownMessage& message)
 TWiadomosciForm::TWiadomosciForm() : QWidget(nullptr, Qt::Window), list(new QListWidget(this))
 {
     setObjectName(QStringLiteral("WiadomosciForm"));
-    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowTitle(i18n::translated(kCaption));
     // A window of its own that belongs to no game window: it stays usable while a dialog is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     list->setObjectName(QStringLiteral("messages"));
-    list->setAccessibleName(QString::fromUtf8(kListName));
+    list->setAccessibleName(i18n::translated(kListName));
     // Each message whole, wrapped to the window's width.
     list->setWordWrap(true);
     list->setResizeMode(QListView::Adjust);

@@ -1,5 +1,7 @@
 #include "best_games_text.h"
 
+#include "catalogue.h"
+
 #include <QDateTime>
 #include <QLocale>
 
@@ -9,8 +11,7 @@ namespace best_games_text {
 
 QString outcome(kuflomat::Outcome outcome)
 {
-    const std::string_view text = kuflomat::outcomeText(outcome);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return i18n::translated(kuflomat::outcomeText(outcome));
 }
 
 QString endedAt(std::int64_t secondsSince1970)

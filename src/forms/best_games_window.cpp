@@ -1,5 +1,7 @@
 #include "best_games_window.h"
 
+#include "catalogue.h"
+
 #include "best_games_text.h"
 
 #include <QHeaderView>
@@ -17,7 +19,7 @@ BestGamesWindow::BestGamesWindow(QWidget* mainWindow)
     : QDialog(mainWindow), notice(new QLabel(this)), table(new QTableWidget(this)), thisGamePlace(new QLabel(this))
 {
     setObjectName(QStringLiteral("NajlepszeWyniki"));
-    setWindowTitle(QStringLiteral("Najlepsze wyniki"));
+    setWindowTitle(i18n::translated("Najlepsze wyniki"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setModal(false);
 
@@ -25,10 +27,11 @@ BestGamesWindow::BestGamesWindow(QWidget* mainWindow)
     notice->setWordWrap(true);
     notice->hide();
     table->setObjectName(QStringLiteral("NajlepszeWynikiTabela"));
-    table->setAccessibleName(QStringLiteral("Dziesięć najlepszych gier"));
+    table->setAccessibleName(i18n::translated("Dziesięć najlepszych gier"));
     table->setColumnCount(kColumns);
-    table->setHorizontalHeaderLabels({QStringLiteral("Miejsce"), QStringLiteral("Koniec gry"), QStringLiteral("Wynik"),
-                                      QStringLiteral("Dzień"), QStringLiteral("Kasa"), QStringLiteral("Kasa Drabuła")});
+    table->setHorizontalHeaderLabels({i18n::translated("Miejsce"), i18n::translated("Koniec gry"),
+                                      i18n::translated("Wynik"), i18n::translated("Dzień"), i18n::translated("Kasa"),
+                                      i18n::translated("Kasa Drabuła")});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -62,7 +65,7 @@ void BestGamesWindow::showList(const BestGamesFile::Reading& reading,
         const kuflomat::GameResult& game = games[i];
         const bool isThisGame = marked == i;
         const QString cells[kColumns] = {
-            isThisGame ? QStringLiteral("%1. (ta gra)").arg(i + 1) : QStringLiteral("%1.").arg(i + 1),
+            isThisGame ? i18n::translated("%1. (ta gra)").arg(i + 1) : QStringLiteral("%1.").arg(i + 1),
             best_games_text::endedAt(game.endedAt),
             best_games_text::outcome(game.outcome),
             QString::number(game.day),
@@ -84,10 +87,10 @@ void BestGamesWindow::showList(const BestGamesFile::Reading& reading,
         table->selectRow(static_cast<int>(*marked));
 
     if (!thisGame)
-        thisGamePlace->setText(games.empty() ? QStringLiteral("Nie zapisano jeszcze żadnej gry.") : QString());
+        thisGamePlace->setText(games.empty() ? i18n::translated("Nie zapisano jeszcze żadnej gry.") : QString());
     else if (!marked)
-        thisGamePlace->setText(QStringLiteral("Ta gra nie zmieściła się wśród zachowanych wyników."));
+        thisGamePlace->setText(i18n::translated("Ta gra nie zmieściła się wśród zachowanych wyników."));
     else
-        thisGamePlace->setText(QStringLiteral("Ta gra: miejsce %1.").arg(*marked + 1));
+        thisGamePlace->setText(i18n::translated("Ta gra: miejsce %1.").arg(*marked + 1));
     thisGamePlace->setVisible(!thisGamePlace->text().isEmpty());
 }

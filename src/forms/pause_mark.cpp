@@ -1,5 +1,7 @@
 #include "pause_mark.h"
 
+#include "catalogue.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QTimer>
@@ -8,9 +10,9 @@ namespace forms {
 
 namespace {
 
-constexpr const char* kPausedMark = "PAUZA";
-constexpr const char* kPausedSpoken = "Pauza: gra stoi. Pause lub F8 wznawia grę.";
-constexpr const char* kResumedMark = "Gra toczy się dalej";
+constexpr const char* kPausedMark = N_("PAUZA");
+constexpr const char* kPausedSpoken = N_("Pauza: gra stoi. Pause lub F8 wznawia grę.");
+constexpr const char* kResumedMark = N_("Gra toczy się dalej");
 constexpr int kResumedMarkMs = 2000;
 constexpr QSize kSize{320, 80};
 
@@ -56,8 +58,8 @@ void PauseMark::showPaused(bool paused)
 {
     resumedFor->stop();
     hide();  // shown anew below, so that a screen reader reads it again
-    setText(QString::fromUtf8(paused ? kPausedMark : kResumedMark));
-    setAccessibleName(QString::fromUtf8(paused ? kPausedSpoken : kResumedMark));
+    setText(i18n::translated(paused ? kPausedMark : kResumedMark));
+    setAccessibleName(i18n::translated(paused ? kPausedSpoken : kResumedMark));
     raise();
     show();
     if (!paused)

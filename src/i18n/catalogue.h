@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+// Marks a text written as a constant for the catalogue's template (xgettext --keyword=N_); it is
+// looked up with translated() where it is shown.
+#define N_(text) text
+
 namespace i18n {
 
 // Picks the language the way gettext does, from LANGUAGE (a list), then LC_ALL, LC_MESSAGES or

@@ -6,6 +6,7 @@
 #include "accessible_names.h"
 #include "window_designs.h"
 
+#include "best_games.h"
 #include "life_events.h"
 #include "messages.h"
 
@@ -134,5 +135,9 @@ int main()
     for (const kuflomat::LifeEvent& event : kuflomat::kLifeEvents)
         if (event.text != nullptr)
             pot.add(event.text, "life event " + std::to_string(event.roll));
+    using kuflomat::Outcome;
+    for (const Outcome outcome :
+         {Outcome::WonVerdict, Outcome::WonBomb, Outcome::LostDebt, Outcome::LostPolice, Outcome::LostVerdict})
+        pot.add(kuflomat::outcomeText(outcome), "best games");
     pot.print(std::cout);
 }
