@@ -2,9 +2,10 @@
 # Runs screen_reader_actions.py against the game on a private session bus with the accessibility
 # bus started first (as a desktop with a screen reader has it). Run under run-under-openbox.sh.
 # Exits 77 (skipped) where the accessibility bus or its Python binding is not installed.
-#   screen_reader_actions.sh PROGRAM
+#   screen_reader_actions.sh PROGRAM [SCRIPT]   (SCRIPT: screen_reader_actions.py unless given)
 set -u
 program=$1
+script=${2:-screen_reader_actions.py}
 here=$(dirname "$0")
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || { echo "skipped: no $launcher (at-spi2-core)"; exit 77; }
@@ -21,7 +22,7 @@ for _ in $(seq 200); do
 done
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >/dev/null 2>&1 &
 game=$!
-timeout 240 /usr/bin/python3 "$here/screen_reader_actions.py"
+timeout 240 /usr/bin/python3 "$here/$script"
 status=$?
 kill "$game" "$bus" 2>/dev/null
 exit $status
