@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The figures at the limit of open boxes, each against its target. The stress and window tests
 # check what happens there; these measure how long it takes and what it holds:
-#   the real game under openbox, its limit filled by letters typed into a price field
-#     (tests/stress/end_at_the_limit_test.sh): the end by the close box and by Ctrl+Q, from the
+#   the real game under openbox, its limit filled by letters typed into a price field, each as
+#     soon as the box before has opened (tests/stress/end_at_the_limit_test.sh with
+#     KUFLOMAT_TYPE_AT_ONCE, so that openbox frames boxes long after newer ones cover them, as on a
+#     busy machine): the end by the close box and by Ctrl+Q, from the
 #     request reaching the game to its exit, and the resident memory once every box is framed;
 #     as the machine is, and again beside LIMIT_LOAD busy loops (a busy machine);
 #   the toolkit alone (tests/stress/box_limit_test, offscreen): the end at the limit;
@@ -33,7 +35,7 @@ row() { printf '%-70s %-22s %s\n' "$@"; }
 
 fill() {  # fill CONDITION: every ending, LIMIT_RUNS times
   for ((i = 0; i < runs; i++)); do
-    timeout 1800 xvfb-run -a -s "-screen 0 1280x1024x24" tests/stress/end_at_the_limit_test.sh \
+    KUFLOMAT_TYPE_AT_ONCE=1 timeout 1800 xvfb-run -a -s "-screen 0 1280x1024x24" tests/stress/end_at_the_limit_test.sh \
       "$stress/game_at_the_limit" >>"$out/$1.log" 2>&1 || echo "  (a run failed: see its log below)"
   done
 }

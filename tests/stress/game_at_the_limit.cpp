@@ -1,5 +1,8 @@
 // The whole game, run as a player runs it, brought to a number of open boxes by letters typed into
-// a price field (each makes the price text no number, and the report of that waits in a box):
+// a price field (each makes the price text no number, and the report of that waits in a box),
+// each once the box before is shown, or with KUFLOMAT_TYPE_AT_ONCE set as soon as it has opened
+// (the benchmark's harder case: the window manager then frames boxes long after newer ones cover
+// them):
 //   game_at_the_limit BOXES
 // BOXES 0 or less fills the limit. Once that many boxes wait, it prints "ready WINDOW" (the main
 // window's X id) and leaves the end to whoever runs it: the window manager's close of the main
@@ -18,7 +21,9 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdio>
@@ -37,7 +42,8 @@ public:
     {
         switch (event->type()) {
         case QEvent::Show:
-            if (qobject_cast<QMessageBox*>(object)) {
+            if (auto* box = qobject_cast<QMessageBox*>(object)) {
+                newest = box;
                 ++open;
                 most = std::max(most, open);
                 boxesAfterTheEnd += requested;
@@ -79,6 +85,7 @@ public:
     }
 
     QElapsedTimer sinceRequest;
+    QPointer<QMessageBox> newest;
     int open = 0;
     int most = 0;
     bool requested = false;
@@ -90,6 +97,7 @@ public:
 int main(int argc, char** argv)
 {
     int wanted = argc > 1 ? std::atoi(argv[1]) : 0;
+    const bool paced = std::getenv("KUFLOMAT_TYPE_AT_ONCE") == nullptr;
     if (wanted <= 0 || wanted > toolkit::kMaxOpenBoxes)
         wanted = toolkit::kMaxOpenBoxes;
     toolkit::Application app(argc, argv);
@@ -116,6 +124,10 @@ int main(int argc, char** argv)
         }
         if (typed > watch.open)
             return;  // the letter before has not opened its box yet
+        // As a player types: once the window manager has framed and shown the box before. Typed
+        // faster, a thousand boxes flood the window manager, which then works for minutes.
+        if (paced && watch.newest && !watch.newest->windowHandle()->isExposed())
+            return;
         // Posted to the field itself: each letter's box then waits in the loop of the box before.
         auto* field = mainWindow->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         field->setCursorPosition(field->text().size());
