@@ -18,9 +18,16 @@ export const stories = {
     expect(await page.$eval(`${windowSel('MainForm')} .pausemark`, (el) => !el.hidden && el.textContent === 'PAUZA'), 'the mark while paused');
     await waitFor(page, () => document.querySelector('#spoken-news').textContent.startsWith('Pauza'));
     equal(await page.$eval(controlSel('MainForm', 'Pauza1'), (el) => el.getAttribute('aria-checked')), 'true', 'the entry checked');
-    // Ten days' time paused: no day, no rival's second.
+    // Ten days' time paused, the tab hidden behind another for part of it: no day, no rival's second.
     const rival = await page.$eval(controlSel('PrzeciwnikForm', 'lKasa_drabul'), (el) => el.textContent);
-    await sleep(4000);
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await sleep(2000);
+    const hidden = await page.evaluate(() => document.visibilityState);
+    equal(hidden, 'hidden', 'the game\'s tab behind another');
+    await other.close();
+    await page.bringToFront();
+    await sleep(2000);
     equal(await dayOf(page), day, 'the day while paused');
     equal(await page.$eval(controlSel('PrzeciwnikForm', 'lKasa_drabul'), (el) => el.textContent), rival, 'the rival while paused');
     // A box opened while paused still closes.

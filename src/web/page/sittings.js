@@ -197,7 +197,10 @@ export function showMessages() {
   if (wasHidden && desk.main) {
     // Beside the main window where the page has room, else over its right side.
     const frame = desk.main.element.getBoundingClientRect();
-    const left = Math.min(frame.right + 8, window.innerWidth - listWindow.offsetWidth);
+    const width = listWindow.offsetWidth;
+    const right = frame.right + 8;
+    const beside = frame.left - 8 - width;
+    const left = right + width <= window.innerWidth ? right : beside >= 0 ? beside : window.innerWidth - width;
     listWindow.style.left = `${Math.round(Math.max(0, left) + window.scrollX)}px`;
     listWindow.style.top = `${Math.round(Math.max(0, frame.top) + window.scrollY)}px`;
   }
