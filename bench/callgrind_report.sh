@@ -33,13 +33,22 @@ boxes=$(xvfb-run -a "${screen[@]}" "$here/callgrind_boxes.sh" "$scratch/boxes" "
 box_game=$(echo "$boxes" | count "game box")
 box_plain=$(echo "$boxes" | count "plain box")
 
-# A minute at normal speed: 15 day-tick periods and the boxes of its three life events, against
-# the bare window's 15 periods.
-minute_game=$((15 * quiet_game + 3 * box_game))
-minute_bare=$((15 * quiet_bare))
+# A whole minute at normal speed, measured: 15 day-tick periods with the boxes of their life events
+# (left open), against the bare window with the same timers showing a plain QMessageBox at each of
+# its life events. Then the same without the period of each one's first box.
+minute() { xvfb-run -a "${screen[@]}" "$here/callgrind_minute.sh" "$scratch/minute-$1" "$2" "$3" "$4"; }
+minute bare '*dayTick*' 'showLifeEventBox(' "$bench/callgrind_bare_timers" >"$scratch/bare-minute.txt"
+minute game '*Game::Timer1Timer*' 'toolkit::showMessageBox(' "$game" >"$scratch/game-minute.txt"
+minute_bare=$(count minute <"$scratch/bare-minute.txt")
+minute_game=$(count minute <"$scratch/game-minute.txt")
+boxes_bare=$(sed -n 's/^boxes: //p' "$scratch/bare-minute.txt")
+boxes_game=$(sed -n 's/^boxes: //p' "$scratch/game-minute.txt")
+later_bare=$((minute_bare - $(count "first box" <"$scratch/bare-minute.txt")))
+later_game=$((minute_game - $(count "first box" <"$scratch/game-minute.txt")))
 
 row "instructions, by callgrind" "yardstick" "kuflomat" "ratio" "target"
 row "start-up, exec to the map request" "$(mega "$start_bare")" "$(mega "$start_game")" "$(ratio "$start_game" "$start_bare")" "<= 1.10 x the bare window"
 row "a quiet day-tick period (4 s, fewest of two)" "$(kilo "$quiet_bare")" "$(kilo "$quiet_game")" "$(ratio "$quiet_game" "$quiet_bare")" "<= 1.05 x the bare window with the game's timers"
 row "one message box, from its timer to drawn" "$(kilo "$box_plain")" "$(kilo "$box_game")" "$(ratio "$box_game" "$box_plain")" "<= 1.5 x a plain Qt box, same text"
-row "a minute: 15 periods and 3 boxes" "$(mega "$minute_bare")" "$(mega "$minute_game")" "$(ratio "$minute_game" "$minute_bare")" "<= 1.5 x the bare window with the game's timers"
+row "a minute, 15 periods (boxes: $boxes_game, bare $boxes_bare)" "$(mega "$minute_bare")" "$(mega "$minute_game")" "$(ratio "$minute_game" "$minute_bare")" "<= 1.5 x the bare window, same timers and boxes"
+row "the same, the first box's period left out" "$(mega "$later_bare")" "$(mega "$later_game")" "$(ratio "$later_game" "$later_bare")" "<= 1.5 x"

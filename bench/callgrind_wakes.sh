@@ -16,7 +16,7 @@ rm -f "$out".*
 valgrind --tool=callgrind --callgrind-out-file="$out.%p" --dump-before="$tick" "$@" >/dev/null 2>&1 &
 program=$!
 last=$((periods + 2))  # the profile that starts with the day tick ending the last period
-for ((i = 0; i < 600; i++)); do  # up to two minutes
+for ((i = 0; i < 1200; i++)); do  # up to four minutes (a minute of the game, under callgrind)
   ls "$out".*."$last" >/dev/null 2>&1 && break
   sleep 0.2
 done
