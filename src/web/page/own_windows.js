@@ -5,6 +5,7 @@
 import { courseChart, courseTable, updateCourseTable } from './course_chart.js';
 import { desk, raise } from './desk.js';
 import { bestTable } from './result.js';
+import { translated } from './language.js';
 import { decimalSeparator } from './settings.js';
 
 const titles = { Wykres: 'Wykres', NajlepszeWyniki: 'Najlepsze wyniki' };
@@ -71,8 +72,8 @@ function fill(name, own, data) {
     const table = bestTable(data.best, data.place, separator);
     const place = document.createElement('p');
     place.className = 'place';
-    place.textContent = !data.best.length ? 'Nie zapisano jeszcze żadnej gry.'
-      : data.place !== null ? `Ta gra: miejsce ${data.place + 1}.` : '';
+    place.textContent = !data.best.length ? translated('Nie zapisano jeszcze żadnej gry.')
+      : data.place !== null ? translated('Ta gra: miejsce %1.').replace('%1', data.place + 1) : '';
     own.body.replaceChildren(...lines, table, place);
   }
   // Reached by Tab, read by a screen reader as a table.

@@ -2,6 +2,7 @@
 // the game's place among the best kept in this browser.
 
 import { courseChart, courseTable, money } from './course_chart.js';
+import { translated } from './language.js';
 import { decimalSeparator } from './settings.js';
 
 const two = (n) => String(n).padStart(2, '0');
@@ -15,7 +16,7 @@ export function bestTable(best, place, separator) {
   table.className = 'best-games';
   table.createCaption().textContent = 'Najlepsze wyniki';
   const head = table.createTHead().insertRow();
-  for (const title of ['Miejsce', 'Koniec gry', 'Wynik', 'Dzień', 'Kasa', 'Kasa Drabuła']) {
+  for (const title of [translated('Miejsce'), translated('Koniec gry'), translated('Wynik'), translated('Dzień'), translated('Kasa'), translated('Kasa Drabuła')]) {
     const cell = document.createElement('th');
     cell.scope = 'col';
     cell.textContent = title;
@@ -29,7 +30,7 @@ export function bestTable(best, place, separator) {
       row.className = 'this-game';
       row.setAttribute('aria-current', 'true');
     }
-    const cells = [mine ? `${i + 1}. (ta gra)` : `${i + 1}.`, endedAt(game.endedAt), game.outcome, String(game.day),
+    const cells = [mine ? translated('%1. (ta gra)').replace('%1', i + 1) : `${i + 1}.`, endedAt(game.endedAt), translated(game.outcome), String(game.day),
       money(game.cash, separator), money(game.rivalCash, separator)];
     for (const text of cells) row.insertCell().textContent = text;
   });
@@ -42,10 +43,11 @@ export function showResult(result) {
   const panel = document.getElementById('result');
   panel.replaceChildren();
   const heading = document.createElement('h1');
-  heading.textContent = game.outcome;
+  heading.textContent = translated(game.outcome);
   const cash = document.createElement('p');
   cash.className = 'final-cash';
-  cash.textContent = `Dzień ${game.day}. Twoja kasa: ${money(game.cash, separator)}, kasa Drabuła: ${money(game.rivalCash, separator)}.`;
+  cash.textContent = translated('Dzień %1. Twoja kasa: %2, kasa Drabuła: %3.').replace('%1', game.day)
+    .replace('%2', money(game.cash, separator)).replace('%3', money(game.rivalCash, separator));
   panel.append(heading, cash);
   const figure = document.createElement('figure');
   figure.className = 'course';
@@ -53,7 +55,7 @@ export function showResult(result) {
   panel.append(figure);
   const placeLine = document.createElement('p');
   placeLine.className = 'place';
-  placeLine.textContent = place === null ? 'Ta gra nie zmieściła się wśród zachowanych wyników.' : `Ta gra: miejsce ${place + 1}.`;
+  placeLine.textContent = place === null ? translated('Ta gra nie zmieściła się wśród zachowanych wyników.') : translated('Ta gra: miejsce %1.').replace('%1', place + 1);
   panel.append(bestTable(best, place, separator), placeLine);
   if (notice) {
     const line = document.createElement('p');

@@ -4,11 +4,12 @@
 
 import { desk, raise } from './desk.js';
 import { restoreFocus } from './boxes.js';
+import { translated } from './language.js';
 import { makeDraggable } from './view.js';
 
-const kPausedCaption = 'Kuflomat - pauza';
-const kPausedSpoken = 'Pauza: gra stoi. Pause lub F8 wznawia grę.';
-const kResumed = 'Gra toczy się dalej';
+const kPausedCaption = translated('Kuflomat - pauza');
+const kPausedSpoken = translated('Pauza: gra stoi. Pause lub F8 wznawia grę.');
+const kResumed = translated('Gra toczy się dalej');
 const kResumedMs = 2000;
 
 let underWay = true;  // until the end, or a new game chosen
@@ -56,7 +57,7 @@ export function paused(on) {
     main.client.append(mark);
   }
   clearTimeout(resumedTimer);
-  mark.textContent = on ? 'PAUZA' : kResumed;
+  mark.textContent = on ? translated('PAUZA') : kResumed;
   mark.hidden = false;
   if (!on) resumedTimer = setTimeout(() => { mark.hidden = true; }, kResumedMs);
   const entry = main.element.querySelector('.menuitem[data-name="Pauza1"]');
@@ -88,6 +89,12 @@ export function askNewGame(gameUnderWay) {
     '<div class="boxtext" id="nowa-gra-text" data-text>Zacząć nową grę? Ta gra przepadnie.</div></div>' +
     '<div class="boxbuttons"><button type="button" class="button" data-name="Tak">Tak</button>' +
     '<button type="button" class="button" data-name="Nie">Nie</button></div>';
+  // In the visitor's language, once the box is made.
+  box.querySelector('[data-caption]').textContent = translated('Kuflomat - Nowa gra');
+  box.querySelector('.boxicon').setAttribute('aria-label', translated('Pytanie'));
+  box.querySelector('[data-text]').textContent = translated('Zacząć nową grę? Ta gra przepadnie.');
+  box.querySelector('[data-name="Tak"]').textContent = translated('Tak');
+  box.querySelector('[data-name="Nie"]').textContent = translated('Nie');
   const returnTo = document.activeElement;
   const answer = (yes) => {
     box.remove();
@@ -155,11 +162,13 @@ function buildListWindow() {
   listWindow.setAttribute('aria-labelledby', 'WiadomosciForm-caption');
   listWindow.innerHTML = '<div class="titlebar"><span class="caption" id="WiadomosciForm-caption">Wiadomości</span>' +
     '<button type="button" class="closebox" tabindex="-1" aria-label="Zamknij"></button></div>';
+  listWindow.querySelector('.caption').textContent = translated('Wiadomości');
+  listWindow.querySelector('.closebox').setAttribute('aria-label', translated('Zamknij'));
   list = document.createElement('div');
   list.className = 'message-list';
   list.tabIndex = 0;
   list.setAttribute('role', 'listbox');
-  list.setAttribute('aria-label', 'Wiadomości tej gry, od najnowszej');
+  list.setAttribute('aria-label', translated('Wiadomości tej gry, od najnowszej'));
   listWindow.append(list);
   const close = () => { listWindow.hidden = true; restoreFocus(); };
   listWindow.querySelector('.closebox').addEventListener('click', close);
