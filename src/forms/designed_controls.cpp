@@ -220,7 +220,10 @@ void fitToText(QLabel* label)
     label->resize(toolkit::labelSize(label));
 }
 
-GameCaption::GameCaption(QLabel* label) : label(label), shown(label->text().toStdString()) {}
+GameCaption::GameCaption(QLabel* label) : label(label), shown(label->text().toStdString())
+{
+    label->setAutoFillBackground(true);
+}
 
 void GameCaption::show(const std::string& caption)
 {
