@@ -41,43 +41,77 @@ class TimerPauseTest : public QObject {
 
 private slots:
     void pausedTimersWaitAndKeepTheRestOfTheirInterval();
+    void aResumedTimerTicksAfterItsRestThenKeepsItsInterval();
     void aPendingTickStaysPendingUntilTheResumption();
     void anIntervalChangedWhilePausedCountsFromTheResumption();
     void aTimerMadeWhilePausedStartsOnTheResumption();
     void boxesOpenAndCloseWhilePaused();
 };
 
+// The interval is far longer than the test, so that no tick can fall due by itself however slow
+// the machine: what is left is read from the timers and bounded by stopwatches started on either
+// side of the timer's start, never by a guess of how long a step takes.
 void TimerPauseTest::pausedTimersWaitAndKeepTheRestOfTheirInterval()
 {
     const Unpause unpause;
-    constexpr int kInterval = 300;
+    constexpr int kInterval = 600000;
     int calls = 0;
-    QElapsedTimer sinceTick;
-    ReentrantTimer timer(kInterval, [&] {
-        ++calls;
-        sinceTick.start();
-    });
-    QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 5000);
-    QTest::qWait(kInterval / 3);
+    QElapsedTimer startedBefore;
+    startedBefore.start();
+    ReentrantTimer timer(kInterval, [&] { ++calls; });
+    QElapsedTimer startedAfter;
+    startedAfter.start();
+    QTest::qWait(250);
 
+    const qint64 countedAtLeast = startedAfter.elapsed();
     toolkit::setTimersPaused(true);
+    const qint64 countedAtMost = startedBefore.elapsed();
     QVERIFY(toolkit::timersPaused());
-    const qint64 countedBeforePause = sinceTick.elapsed();
     QVERIFY(!clockOf(timer)->isActive());
     QVERIFY(!restOf(timer)->isActive());
-    QTest::qWait(2 * kInterval);
+    QTest::qWait(1000);
+    QCOMPARE(calls, 0);
+
+    QElapsedTimer sinceResumption;
+    sinceResumption.start();
+    toolkit::setTimersPaused(false);
+    const int rest = restOf(timer)->remainingTime();
+    const qint64 resumedFor = sinceResumption.elapsed();
+    // Not the whole interval: what was counted before the pause is gone. Nor less: the second
+    // spent paused does not count.
+    QVERIFY(restOf(timer)->isActive());
+    QVERIFY(!clockOf(timer)->isActive());
+    QVERIFY2(rest <= kInterval - countedAtLeast + 1 && rest >= kInterval - countedAtMost - resumedFor - 1,
+             qPrintable(QStringLiteral("rest %1, counted %2 to %3, %4 since the resumption")
+                            .arg(rest)
+                            .arg(countedAtLeast)
+                            .arg(countedAtMost)
+                            .arg(resumedFor)));
+    QCOMPARE(calls, 0);
+}
+
+// Paused by its own handler, a timer waits however long the pause lasts; resumed, it ticks once at
+// the end of its rest and from then on keeps its whole interval.
+void TimerPauseTest::aResumedTimerTicksAfterItsRestThenKeepsItsInterval()
+{
+    const Unpause unpause;
+    constexpr int kInterval = 100;
+    int calls = 0;
+    ReentrantTimer timer(kInterval, [&] {
+        if (++calls == 1)
+            toolkit::setTimersPaused(true);
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 5000);
+    QVERIFY(toolkit::timersPaused());
+    QTest::qWait(3 * kInterval);
     QCOMPARE(calls, 1);
 
     toolkit::setTimersPaused(false);
-    // Neither at once nor after a whole interval: after what was left when the pause began.
     QVERIFY(restOf(timer)->isActive());
     QVERIFY(!clockOf(timer)->isActive());
-    const int rest = restOf(timer)->remainingTime();
-    QVERIFY2(rest > 0 && rest <= kInterval - countedBeforePause,
-             qPrintable(QStringLiteral("rest %1, counted %2").arg(rest).arg(countedBeforePause)));
+    QVERIFY(restOf(timer)->remainingTime() <= kInterval);
     QCOMPARE(calls, 1);
     QTRY_COMPARE_WITH_TIMEOUT(calls, 2, 5000);
-    // From then on the whole interval again.
     QVERIFY(clockOf(timer)->isActive());
     QVERIFY(!restOf(timer)->isActive());
     QCOMPARE(clockOf(timer)->interval(), kInterval);
