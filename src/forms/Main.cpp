@@ -2,6 +2,7 @@
 
 #include "designed_controls.h"
 #include "pause_mark.h"
+#include "spoken_notice.h"
 
 #include "window_designs.h"
 
@@ -60,6 +61,7 @@ TMainForm::TMainForm(kuflomat::Game& game) : game(game)
     createControls();
     createMenu();
     createPauseMark();
+    forms::makeSpokenNotice(this);
     timers.start(this, design.name, game);
 
     toolkit::fixWindowSize(this, clientSize());  // the menu bar lies above the client area
@@ -133,6 +135,10 @@ void TMainForm::bindSittingEntry(QAction* action, layout::Sitting sitting)
         action->setChecked(toolkit::timersPaused());
         connect(action, &QAction::triggered, this, [this](bool on) { setPaused(on); });
         break;
+    case layout::Sitting::Standing:
+        connect(action, &QAction::triggered, this,
+                [this] { forms::announce(QString::fromStdString(layout::standing(game))); });
+        break;
     case layout::Sitting::None:
         break;
     }
@@ -169,6 +175,7 @@ void TMainForm::refresh()
 {
     bound.show(game);
     timers.follow(game);
+    forms::announce(QString::fromStdString(tricksNews.after(game)));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "bound_controls.h"
+#include "spoken_news.h"
 #include "window_timers.h"
 
 namespace kuflomat {
@@ -56,6 +57,7 @@ private:
 
     kuflomat::Game& game;
     forms::WindowTimers timers;  // Timer1..Timer3
+    layout::TricksNews tricksNews;
     forms::BoundControls bound;  // the captions, the gauge, Edit1..Edit13, the buttons and the menu
     std::function<void(std::string_view)> showOwnWindow;
     QAction* pauseEntry = nullptr;

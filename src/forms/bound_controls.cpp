@@ -1,6 +1,9 @@
 #include "bound_controls.h"
 
 #include "clickable_label.h"
+#include "spoken_notice.h"
+
+#include "spoken_news.h"
 
 #include "gauge.h"
 
@@ -82,8 +85,11 @@ void BoundControls::bind(QObject* context, const DesignedControls& controls, con
 
 void BoundControls::perform(const layout::Binding& binding, const layout::Input& input) const
 {
-    if (binding.run != nullptr && game != nullptr)
+    if (binding.run != nullptr && game != nullptr) {
+        const std::size_t boxesBefore = game->messages.shownCount();
         binding.run(*game, binding.argument, input);
+        announce(QString::fromStdString(layout::purchaseNews(*game, binding, boxesBefore)));
+    }
     if (done)
         done(binding);
 }

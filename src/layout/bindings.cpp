@@ -78,6 +78,7 @@ std::vector<Binding> buildBindings()
         sitting(main, "NowaGra1", Sitting::NewGame),
         sitting(main, "Pauza1", Sitting::Pause),
         sitting(main, "Wiadomosci1", Sitting::Messages),
+        sitting(main, "StanGry1", Sitting::Standing),
         opens(main, "Button1", kReklamaForm),
         opens(main, "Button2", kHelpForm),
         opens(main, "Button3", kPrzeciwnikForm),

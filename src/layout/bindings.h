@@ -34,6 +34,7 @@ enum class Sitting {
     NewGame,   // asks, then replaces the game by a fresh one
     Pause,     // holds every timer of the game still, or lets them go on
     Messages,  // the list of every box the game has shown
+    Standing,  // has a screen reader say the standing of both shops
 };
 
 struct Binding {

@@ -302,7 +302,8 @@ void AccessibleTreeTest::menuBarReadsItsTitlesAndKeys()
     for (int i = 0; i < entries->childCount(); ++i)
         if (!entries->child(i)->text(QAccessible::Accelerator).isEmpty())
             keys << entries->child(i)->text(QAccessible::Accelerator);
-    QCOMPARE(keys, QStringList{QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText)});
+    QCOMPARE(keys, (QStringList{QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText),
+                                QKeySequence(Qt::Key_F3).toString(QKeySequence::NativeText)}));
 }
 
 void AccessibleTreeTest::theLinkIsFollowedByItsAction()

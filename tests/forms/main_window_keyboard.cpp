@@ -123,7 +123,7 @@ void KeyboardTest::ctrlQEndsTheGame()
 
 void KeyboardTest::shortcutsChangeNoCaption()
 {
-    // F1, F9, Ctrl+Q, Ctrl+N, F8 and F4 stand beside their entries; every caption is the design's,
+    // F1, F3, F9, Ctrl+Q, Ctrl+N, F8 and F4 stand beside their entries; every caption is the design's,
     // a title's letter marked for Alt only.
     const QHash<QString, QKeySequence> shortcuts = {
         {QStringLiteral("POMOC2"), QKeySequence(Qt::Key_F1)},
@@ -132,6 +132,7 @@ void KeyboardTest::shortcutsChangeNoCaption()
         {QStringLiteral("NowaGra1"), QKeySequence(Qt::CTRL | Qt::Key_N)},
         {QStringLiteral("Pauza1"), QKeySequence(Qt::Key_F8)},
         {QStringLiteral("Wiadomosci1"), QKeySequence(Qt::Key_F4)},
+        {QStringLiteral("StanGry1"), QKeySequence(Qt::Key_F3)},
     };
     int titles = 0;
     for (QAction* action : MainForm->findChildren<QAction*>()) {
@@ -177,7 +178,7 @@ void KeyboardTest::menusByAlt()
              });
     chooseFromMenu(0, downsTo(0, "Zakocz1"));
     QCOMPARE(windows->host.endRequests, 1);
-    // "Pomoc": Odwiedź w Internecie, (separator), Pomoc, Ebałt.
+    // "Pomoc": Odwiedź w Internecie, (separator), Pomoc, Ebałt, Stan gry.
     chooseFromMenu(1, 0);
     QCOMPARE(windows->host.openedUrls.size(), std::size_t(1));
     inWindow([] { chooseFromMenu(1, 1); },
@@ -190,6 +191,11 @@ void KeyboardTest::menusByAlt()
                  QCOMPARE(window, AboutForm);
                  press(window, Qt::Key_Return);
              });
+    // "Stan gry": the standing said to the screen reader by the notice it speaks when shown.
+    chooseFromMenu(1, 3);
+    auto* notice = MainForm->findChild<QWidget*>(QStringLiteral("kuflomat-spoken-notice"));
+    QVERIFY(notice && notice->isVisible());
+    QVERIFY2(notice->accessibleName().startsWith(QStringLiteral("Kasa: ")), qPrintable(notice->accessibleName()));
 }
 
 void KeyboardTest::pricesAndButtonsByTab()
