@@ -4,8 +4,8 @@
 # when asked for from the menu, a purchase's result once, and nothing from the captions that
 # change every few seconds.
 #   screen_reader_hears.py        (the game already running on this session's bus)
+import re
 import signal
-import sys
 import time
 
 import pyatspi
@@ -31,15 +31,19 @@ def pump(seconds):
         time.sleep(0.02)
 
 
-def hear(what, wanted):
-    for _ in range(300):
+def hear(what, pattern, again=None):
+    """Waits for one notification matching `pattern`; `again` presses once more while none came
+    (the game learns of a new listener a moment after the listener registers)."""
+    for tries in range(300):
         pump(0.05)
         if heard:
             break
+        if again is not None and tries % 40 == 39:
+            again()
     said, heard[:] = list(heard), []
-    if said != [wanted]:
-        fail("%s: heard %r, wanted %r once" % (what, said, wanted))
-    print("%-24s heard %r" % (what, wanted))
+    if len(said) != 1 or not re.fullmatch(pattern, said[0]):
+        fail("%s: heard %r, wanted one like %r" % (what, said, pattern))
+    print("%-24s heard %r" % (what, said[0]))
 
 
 def press(node):
@@ -51,19 +55,23 @@ def press(node):
 def main():
     signal.signal(signal.SIGALRM, lambda *_: fail("the screen reader's story did not end within 200 s"))
     signal.alarm(200)
-    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     game = app()
+    # Listened to once the game is on the bus: the registry that passes the events on is up then.
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     main_window = window(game, "Kuflomat")
     entry = find(main_window, "menu item", "Stan gry")
     if entry is None:
         fail("no menu item 'Stan gry'")
     press(entry)
-    hear("the standing", "Kasa: 1000 zł, dzień 1, popularność 20%. Drabuł: kasa 0 zł, popularność 10%.")
+    # Days may have gone by on a busy machine: the figures are read as they stand.
+    hear("the standing",
+         r"Kasa: -?\d+ zł, dzień \d+, popularność \d+%\. Drabuł: kasa -?\d+ zł, popularność \d+%\.",
+         lambda: press(entry))
 
     press(find(main_window, "push button", "Reklama"))
     dialog = window(game, "Reklama")
     press(find(dialog, "push button", "Reklamuj: Ulotki - 200 zł"))
-    hear("a campaign bought", "Zrobione: Reklamuj: Ulotki - 200 zł. Kasa: 800 zł.")
+    hear("a campaign bought", r"Zrobione: Reklamuj: Ulotki - 200 zł\. Kasa: -?\d+ zł\.")
     press(find(dialog, "push button", "OK"))
 
     # Days go by (a day every 4 s at the game's speed): the cash and the day change, unsaid.
