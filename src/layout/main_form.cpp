@@ -111,10 +111,10 @@ constexpr MenuEntry kPomoc[] = {
     {"OdwiedwInternecie1", "Odwiedź w Internecie"},
     {"N2", ""},
     {"POMOC2", "Pomoc", {"F1"}, {"F1"}},
-    {"Ebat1", "Ebałt"},
     // For a screen reader, which says none of the captions that change every few seconds. F3 is
     // free in both editions: browsers let a page take it from their "find again".
     {"StanGry1", "Stan gry", {"F3"}, {"F3"}},
+    {"Ebat1", "Ebałt"},
 };
 
 constexpr Menu kMenus[] = {

@@ -42,6 +42,7 @@ EM_JS(void, kuflomat_game_ended, (), { Module.page.gameEnded(); });
 EM_JS(void, kuflomat_paused, (int paused), { Module.page.paused(!!paused); });
 EM_JS(void, kuflomat_ask_new_game, (int underWay), { Module.page.askNewGame(!!underWay); });
 EM_JS(void, kuflomat_show_messages, (), { Module.page.showMessages(); });
+EM_JS(void, kuflomat_say, (const char* text), { Module.page.say(UTF8ToString(text)); });
 EM_JS(void, kuflomat_add_messages, (const char* messages), { Module.page.addMessages(UTF8ToString(messages)); });
 // The answer's first letter: "1" the text follows, "0" there is none, "!" the refusal follows.
 EM_JS(char*, kuflomat_storage_get, (const char* key),
@@ -135,6 +136,11 @@ void pagePaused(bool paused)
 void pageAskNewGame(bool underWay)
 {
     kuflomat_ask_new_game(underWay ? 1 : 0);
+}
+void pageSay(const std::string& text)
+{
+    if (!text.empty())
+        kuflomat_say(text.c_str());
 }
 void pageShowMessages()
 {

@@ -45,6 +45,8 @@ void pageAskNewGame(bool underWay);
 // "Wiadomości": the page's list of the game's boxes, shown; and the boxes shown since the last
 // call, oldest first, as a JSON array of {"day","caption","text"}.
 void pageShowMessages();
+// Has a screen reader say `text` once, politely; nothing for an empty text.
+void pageSay(const std::string& text);
 void pageAddMessages(const std::string& messagesJson);
 
 // The page's localStorage. Reading: the text under the key, or nothing when there is none or the

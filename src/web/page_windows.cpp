@@ -144,8 +144,11 @@ void PageWindows::controlEvent(const PageEvent& event)
         sittingEvent(binding->sitting);
         return;
     }
-    if (binding->run != nullptr)
+    if (binding->run != nullptr) {
+        const std::size_t boxesBefore = game_->messages.shownCount();
         binding->run(*game_, binding->argument, input);
+        pageSay(layout::purchaseNews(*game_, *binding, boxesBefore));
+    }
     if (!binding->opens.empty())
         showDialog(binding->opens);
     if (!binding->shows.empty() && showOwnWindow_)
@@ -172,6 +175,9 @@ void PageWindows::sittingEvent(layout::Sitting sitting)
     case layout::Sitting::Messages:
         sendMessages();
         pageShowMessages();
+        break;
+    case layout::Sitting::Standing:
+        pageSay(layout::standing(*game_));
         break;
     case layout::Sitting::None:
         break;
@@ -233,6 +239,7 @@ void PageWindows::flush()
     if (!dirty_ || !game_)
         return;
     dirty_ = false;
+    pageSay(tricksNews_.after(*game_));
     const kuflomat::Game& game = *game_;
 
     StateWriter state;

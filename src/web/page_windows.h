@@ -6,6 +6,7 @@
 #include "event_loop.h"
 
 #include "bindings.h"
+#include "spoken_news.h"
 
 #include <cstddef>
 #include <functional>
@@ -57,6 +58,7 @@ private:
     bool dirty_ = true;
     std::function<void(std::string_view)> showOwnWindow_;
     std::size_t messagesSent_ = 0;  // the game's count of boxes shown when the page last heard
+    layout::TricksNews tricksNews_;
 };
 
 }  // namespace web

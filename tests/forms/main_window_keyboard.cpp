@@ -178,7 +178,7 @@ void KeyboardTest::menusByAlt()
              });
     chooseFromMenu(0, downsTo(0, "Zakocz1"));
     QCOMPARE(windows->host.endRequests, 1);
-    // "Pomoc": Odwiedź w Internecie, (separator), Pomoc, Ebałt, Stan gry.
+    // "Pomoc": Odwiedź w Internecie, (separator), Pomoc, Stan gry, Ebałt.
     chooseFromMenu(1, 0);
     QCOMPARE(windows->host.openedUrls.size(), std::size_t(1));
     inWindow([] { chooseFromMenu(1, 1); },
@@ -186,13 +186,13 @@ void KeyboardTest::menusByAlt()
                  QCOMPARE(window, HelpForm);
                  press(window, Qt::Key_Return);  // OK is the default button
              });
-    inWindow([] { chooseFromMenu(1, 2); },
+    inWindow([] { chooseFromMenu(1, 3); },
              [](QWidget* window) {
                  QCOMPARE(window, AboutForm);
                  press(window, Qt::Key_Return);
              });
     // "Stan gry": the standing said to the screen reader by the notice it speaks when shown.
-    chooseFromMenu(1, 3);
+    chooseFromMenu(1, 2);
     auto* notice = MainForm->findChild<QWidget*>(QStringLiteral("kuflomat-spoken-notice"));
     QVERIFY(notice && notice->isVisible());
     QVERIFY2(notice->accessibleName().startsWith(QStringLiteral("Kasa: ")), qPrintable(notice->accessibleName()));

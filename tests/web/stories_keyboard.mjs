@@ -245,6 +245,37 @@ export const stories = {
     equal(page.errors.length, 0, `page errors ${page.errors}`);
   },
 
+  // What a screen reader says of its own accord, through the page's polite live region: the
+  // standing when F3 asks for it, a purchase's result once; the captions that change every day
+  // are in no live region.
+  async 'what a screen reader hears'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=0.01');
+    const spoken = () => page.$eval('#spoken-news', (el) => el.textContent).catch(() => '');
+    const hear = async (what, pattern) => {
+      await waitFor(page, (source) => new RegExp(source).test(document.querySelector('#spoken-news')?.textContent || ''),
+        pattern.source).catch(async () => { throw new Error(`${what}: heard ${JSON.stringify(await spoken())}`); });
+      const live = await readTree(page, '#spoken-news');
+      expect(live[0] && live[0].role === 'status', `${what}: the live region read as ${live[0] && live[0].role}`);
+      expect(live.some((n) => n.role === 'StaticText' && pattern.test(n.name)), `${what}: not in the live region's tree`);
+    };
+    await page.focus(controlSel('MainForm', 'Edit1'));
+    await page.keyboard.press('F3');
+    await hear('the standing', /^Kasa: 1000 zł, dzień 1, popularność 20%\. Drabuł: kasa -?\d+ zł, popularność \d+%\.$/);
+
+    await page.click(controlSel('MainForm', 'Button1'));
+    await waitFor(page, () => !document.querySelector('[data-window="ReklamaForm"]').hidden);
+    await page.click(`${windowSel('ReklamaForm')} [aria-label="Reklamuj: Ulotki - 200 zł"]`);
+    await hear('a campaign bought', /^Zrobione: Reklamuj: Ulotki - 200 zł\. Kasa: 800 zł\.$/);
+
+    const loud = await page.evaluate(() => ['lKasa', 'lDnie'].filter((name) => {
+      const label = document.querySelector(`[data-window="MainForm"] [data-name="${name}"]`);
+      const reading = label.reading || label.nextElementSibling;
+      return [label, reading].some((el) => el && el.closest('[aria-live], [role="status"], [role="alert"]'));
+    }));
+    equal(loud.length, 0, `captions in a live region: ${loud}`);
+    equal(page.errors.length, 0, `page errors ${page.errors}`);
+  },
+
   // A whole game with keys alone: prices, every dialog through its button, the menu or its
   // shortcut, the boxes as they come, the tricks on day 50 and the end from the menu.
   async 'a game played with keys alone'({ browser, url }) {

@@ -29,7 +29,7 @@ import { translateLayout } from './language.js';
 import { keepOffline } from './offline.js';
 import { showOwnWindow } from './own_windows.js';
 import { showResult } from './result.js';
-import { addMessages, askNewGame, gameOver, paused, showMessages } from './sittings.js';
+import { addMessages, announce, askNewGame, gameOver, paused, showMessages } from './sittings.js';
 import { decimalSeparator, keepSeparator, keptSeparator, tempo } from './settings.js';
 import { separatorFromWorker } from './timer_worker.js';
 import { beep } from './sound.js';
@@ -87,6 +87,7 @@ const page = {
   askNewGame,
   showMessages,
   addMessages,
+  say: announce,
   storageGet,
   storageSet,
   showResult(json) { showResult(JSON.parse(json)); },

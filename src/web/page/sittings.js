@@ -27,7 +27,7 @@ window.addEventListener('beforeunload', (e) => {
 export function gameOver() { underWay = false; }
 
 // What a screen reader says of its own accord: a polite live region outside every window.
-function announce(text) {
+export function announce(text) {
   let live = document.getElementById('spoken-news');
   if (!live) {
     live = document.createElement('div');

@@ -1,0 +1,98 @@
+// What a screen reader is told of its own accord: the standing asked for, a purchase's result
+// once (nothing when the purchase ended in a box, which is read instead), the tricks' opening once.
+#include "spoken_news.h"
+
+#include "bindings.h"
+#include "game.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class QuietHost : public kuflomat::Host {
+public:
+    void showMessage(const std::string&, const std::string&, kuflomat::Icon) override {}
+    void beep() override {}
+    void requestEnd() override {}
+    void closeMainWindow() override {}
+    void openUrl(const std::string&) override {}
+    std::int64_t clockSeconds() override { return 0; }
+};
+
+class FixedDraw : public kuflomat::DrawSource {
+public:
+    std::int32_t draw(std::int64_t) override { return 50; }
+};
+
+struct Fresh {
+    QuietHost host;
+    FixedDraw dice;
+    kuflomat::Game game{host, dice};
+
+    // Presses the control as a window does, and returns what is said after it.
+    std::string press(std::string_view window, std::string_view control)
+    {
+        const layout::Binding* binding = layout::bindingOf(window, control, layout::Event::Click);
+        EXPECT_NE(binding, nullptr) << window << "." << control;
+        if (binding == nullptr)
+            return "(unbound)";
+        const std::size_t boxes = game.messages.shownCount();
+        if (binding->run)
+            binding->run(game, binding->argument, {});
+        return layout::purchaseNews(game, *binding, boxes);
+    }
+};
+
+TEST(SpokenNews, TheStandingOfBothShops)
+{
+    Fresh fresh;
+    EXPECT_EQ(layout::standing(fresh.game),
+              "Kasa: 1000 zł, dzień 1, popularność 20%. Drabuł: kasa 0 zł, popularność 10%.");
+}
+
+TEST(SpokenNews, EachPurchaseWhatWasBoughtAndTheCashAfter)
+{
+    struct Case {
+        std::string_view window, control, said;
+    };
+    const Case cases[] = {
+        {"ReklamaForm", "Button3", "Zrobione: Reklamuj: Ulotki - 200 zł. Kasa: 800 zł."},
+        {"LokalForm", "Button1", "Zrobione: Rozbuduj - 4000 zł. Kasa: -3000 zł."},
+        {"LokalForm", "Button2", "Zrobione: Zatrudnij ochronę - 100 zł/ dzień. Kasa: 1000 zł."},
+        {"LokalForm", "Button3", "Zrobione: Zwolnij ochronę. Kasa: 1000 zł."},
+        // Buying nothing, nothing said: the OKs close their dialogs.
+        {"ReklamaForm", "Button1", ""},
+        {"LokalForm", "Button4", ""},
+        {"TipsForm", "Button6", ""},
+        // The bomb beyond the cash: its box says so, and nothing else is.
+        {"TipsForm", "Button4", ""},
+    };
+    for (const Case& c : cases) {
+        Fresh fresh;
+        EXPECT_EQ(fresh.press(c.window, c.control), c.said) << c.window << "." << c.control;
+    }
+}
+
+TEST(SpokenNews, TheTricksOpeningOnceAsItHappens)
+{
+    Fresh fresh;
+    layout::TricksNews news;
+    EXPECT_EQ(news.after(fresh.game), "");
+    fresh.game.main.day = 47;  // the tricks open on day 50
+    int said = 0;
+    for (int tick = 0; tick < 6; ++tick) {
+        fresh.game.Timer1Timer();
+        const std::string heard = news.after(fresh.game);
+        if (!heard.empty()) {
+            ++said;
+            EXPECT_EQ(heard, "Od dziś możesz używać sztuczek: przycisk Sztuczki jest dostępny.");
+            EXPECT_TRUE(fresh.game.main.tricksEnabled);
+        }
+    }
+    EXPECT_TRUE(fresh.game.main.tricksEnabled);
+    EXPECT_EQ(said, 1);
+}
+
+}  // namespace
