@@ -32,41 +32,38 @@ async function openOnPhone(browser, url, viewport, query = '?tempo=0.01') {
   return page;
 }
 
-// The main window on the phone's screen: whole, at the top, drawn by the page's zoom and not by
-// the browser zooming out (which would leave the page's texts tiny and the window far down).
+// The main window on the phone's screen: laid out for it, as wide as the screen, at the top, and
+// not zoomed out by the browser (which would leave the page's texts tiny).
 async function checkFitted(page, what) {
   const main = await rectOf(page, windowSel('MainForm'));
-  expect(main.onScreen, `${what}: the main window is on the screen (${JSON.stringify(main)})`);
-  expect(main.top <= 1, `${what}: the main window at the top, found at y = ${main.top}`);
+  expect(main.top <= 1 && main.left === 0, `${what}: the main window at the top, found at ${main.left}, ${main.top}`);
   const view = await page.evaluate(() => ({
-    scale: window.visualViewport.scale, width: window.innerWidth, zoom: getComputedStyle(document.getElementById('desktop')).zoom,
+    scale: window.visualViewport.scale, width: window.innerWidth, phone: document.body.classList.contains('phone'),
+    scrollWidth: document.scrollingElement.scrollWidth,
   }));
   equal(view.scale, 1, `${what}: the browser's own zoom`);
   equal(view.width, page.viewport().width, `${what}: the page laid out at the screen's width`);
-  expect(Number(view.zoom) < 1, `${what}: the windows drawn smaller (zoom ${view.zoom})`);
-  // It fills the screen's width or its height: no smaller than it must be.
-  const { width, height } = page.viewport();
-  expect(main.width >= width - 2 || main.height >= height - 2, `${what}: the window as big as fits, ${main.width} x ${main.height}`);
-  // The texts are stretched as on a big screen, not by the zoom: none overruns the control beside
-  // it (the line of the days ends before the buttons).
+  expect(view.phone, `${what}: laid out for the phone`);
+  expect(Math.abs(main.width - view.width) < 1 && view.scrollWidth <= view.width, `${what}: the window as wide as the screen, ${main.width} in ${view.width}`);
+  // The design's own texts are drawn as they are, with room in the column: none overruns the
+  // control beside it.
   const overrun = await page.evaluate(() => {
     const range = document.createRange();
     range.selectNodeContents(document.querySelector('[data-window="MainForm"] [data-name="Label17"]'));
-    return range.getBoundingClientRect().right - document.querySelector('[data-window="MainForm"] [data-name="Button5"]').getBoundingClientRect().left;
+    return range.getBoundingClientRect().right - document.querySelector('[data-window="MainForm"] [data-name="Label17"]').getBoundingClientRect().right;
   });
-  expect(overrun <= 0.5, `${what}: "Twój sklep istnieje już" runs ${overrun.toFixed(1)} px under the button beside it`);
-  // The design's coordinates still hold inside it.
-  const edit = await page.$eval(controlSel('MainForm', 'Edit7'), (el) => [el.offsetLeft, el.offsetTop, el.offsetWidth, el.offsetHeight]);
-  equal(edit.join(','), `80,${69 + 24 * 7},60,21`, `${what}: Edit7 at its designed place`);
+  expect(overrun <= 0.5, `${what}: "Twój sklep istnieje już" runs ${overrun.toFixed(1)} px out of its place`);
 }
 
+// A finger on the element, scrolled into sight first as a player scrolls the column.
 async function tap(page, selector) {
+  await page.$eval(selector, (el) => el.scrollIntoView({ block: 'nearest' }));
   const r = await rectOf(page, selector);
   await page.touchscreen.tap(r.left + r.width / 2, r.top + r.height / 2);
 }
 
 export const stories = {
-  // A phone upright and turned: the windows fit, taps work as clicks, a long press shows a hint.
+  // A phone upright and turned: laid out for it, taps work as clicks, a long press shows a hint.
   async 'on a phone, upright and turned'({ browser, url }) {
     const page = await openOnPhone(browser, url, phone);
     await checkFitted(page, 'upright');
@@ -83,9 +80,10 @@ export const stories = {
     await tap(page, controlSel('MainForm', 'Button1'));
     await waitFor(page, () => !document.querySelector('[data-window="ReklamaForm"]').hidden, undefined, 5000);
     expect(await page.$eval('.hint', (el) => el.hidden), 'the next touch takes the hint away');
+    // A sheet over the game, on the screen: it stays where it is under a finger, and a tap on its
+    // close box closes it.
     const dialog = await rectOf(page, windowSel('ReklamaForm'));
     expect(dialog.left >= 0 && dialog.top >= 0 && dialog.right <= phone.width + 0.5, `the dialog on the screen (${JSON.stringify(dialog)})`);
-    // Dragged by its title bar with a finger, it follows the finger.
     const bar = await rectOf(page, `${windowSel('ReklamaForm')} .titlebar`);
     const from = [bar.left + 30, bar.top + 8];
     await page.touchscreen.touchStart(...from);
@@ -93,16 +91,15 @@ export const stories = {
     await page.touchscreen.touchMove(from[0] + 20, from[1] + 40);
     await page.touchscreen.touchEnd();
     const moved = await rectOf(page, windowSel('ReklamaForm'));
-    expect(Math.abs(moved.left - dialog.left - 20) <= 2 && Math.abs(moved.top - dialog.top - 40) <= 2,
-      `the dialog follows the finger: moved by ${(moved.left - dialog.left).toFixed(1)}, ${(moved.top - dialog.top).toFixed(1)} for 20, 40`);
-    // Right after the drag, Chromium's touch emulation now and then drops the first tap (about one
+    expect(moved.left === dialog.left && moved.top === dialog.top, `the sheet stays: moved by ${moved.left - dialog.left}, ${moved.top - dialog.top}`);
+    // Right after a touch, Chromium's touch emulation now and then drops the first tap (about one
     // run in five): a second tap, as a player's, then closes it.
     await tap(page, `${windowSel('ReklamaForm')} .closebox`);
     const closed = () => document.querySelector('[data-window="ReklamaForm"]').hidden;
     if (!(await page.waitForFunction(closed, { timeout: 1500 }).then(() => true, () => false)))
       await tap(page, `${windowSel('ReklamaForm')} .closebox`);
     await waitFor(page, closed, undefined, 5000);
-    // Turned: the window fits the height now, still at the top.
+    // Turned: still laid out for the phone, as the window is higher than the screen.
     await page.setViewport(turned);
     await waitFor(page, () => window.innerWidth === 844, undefined, 5000);
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
@@ -110,7 +107,7 @@ export const stories = {
     // A tap in a price field gives it the focus for the screen's keyboard.
     await tap(page, controlSel('MainForm', 'Edit3'));
     equal(await page.evaluate(() => document.activeElement.dataset.name), 'Edit3', 'the tapped field has the focus');
-    // Opened on a phone held turned: its texts are fitted in the window drawn smaller.
+    // Opened on a phone held turned.
     await checkFitted(await openOnPhone(browser, url, turned), 'opened turned');
     equal(page.errors?.length ?? 0, 0, 'page errors');
   },

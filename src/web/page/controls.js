@@ -49,6 +49,8 @@ function buildEdit(win, c) {
   element.value = c.text || '';
   element.spellcheck = false;
   element.autocomplete = 'off';
+  // A price: a phone shows its keypad of digits and the separator.
+  element.inputMode = 'decimal';
   // A longer paste is cut, as the desktop's field cuts it.
   if (c.maxLength) element.maxLength = c.maxLength;
   element.addEventListener('input', () => post(Kind.Text, win.name, c.name, element.value));

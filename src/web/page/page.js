@@ -13,7 +13,8 @@
 //   state.js                    the state the module sends, dialogs opened and closed
 //   fit_texts.js                the design's texts stretched to their designed widths
 //   boxes.js                    the message boxes
-//   view.js                     windows fitted to a small screen, centred, dragged
+//   view.js                     windows centred, dragged
+//   phone.js, phone.css         the game laid out for a screen the main window does not fit
 //   sound.js, offline.js        the beep; the offline worker
 //   storage.js                  the page's localStorage, as the module keeps the best games there
 //   result.js, course_chart.js  the end screen: the result, the course as an SVG, the best games

@@ -1,9 +1,10 @@
-// Where the windows sit on the screen: fitted to a small one, centred, and moved by their title
-// bars with a mouse or a finger.
+// Where the windows sit on the screen: centred, moved by their title bars with a mouse or a
+// finger, or on a screen they do not fit laid out for the phone.
 
-const root = document.documentElement;
+import { desk } from './desk.js';
+import { phoneLayout, setPhoneLayout } from './phone.js';
+
 let main = null;
-let zoom = 1;
 
 // The main window's faces (index.html fetches them with the page), decoded while the module is
 // still on its way: its texts are then measured and stretched before the first paint, not in a
@@ -15,55 +16,48 @@ export function loadFaces() {
   }
 }
 
-// On a screen smaller than the main window (a phone, upright or turned) the windows are drawn
-// smaller, as a whole, by CSS zoom on the desktop: the page is laid out in CSS pixels as
-// designed and the browser draws the texts and lines at the screen's own resolution, so they
-// stay sharp; the player may still zoom in (index.html's viewport only keeps the browser from
-// zooming out to the windows' full size). The main window then sits at the top of the screen.
-// The boxes keep their size: they are few and short, and must be readable.
+// On a screen the main window does not fit (a phone, upright or turned, or a small browser
+// window) the game is laid out for the phone instead (phone.js). Whether it fits is judged by the
+// window's designed size, measured while it is drawn as designed.
+let designed = null;
 function fit() {
   if (!main) return;
-  // A pixel to spare: the window's borders round differently once drawn smaller.
-  const wanted = Math.min(1, window.innerWidth / (main.offsetWidth + 1), window.innerHeight / (main.offsetHeight + 1));
-  // Unchanged, the page is left alone: a new value restyles every window.
-  if (!(wanted > 0) || wanted === zoom) return;
-  zoom = wanted;
-  root.style.setProperty('--fit', zoom === 1 ? '1' : zoom.toFixed(4));
+  if (!phoneLayout() && main.offsetWidth) designed = { width: main.offsetWidth + 1, height: main.offsetHeight + 1 };
+  if (!designed) return;
+  setPhoneLayout(window.innerWidth < designed.width || window.innerHeight < designed.height, desk.windows.values());
 }
 
 // Places a window in the middle of the screen, the main window at the top of a small one.
 export function centre(element) {
   if (element.classList.contains('main')) { main = element; fit(); }
-  const width = window.innerWidth / zoom;
-  const height = window.innerHeight / zoom;
-  const left = Math.max(0, (width - element.offsetWidth) / 2);
-  const top = zoom < 1 && element === main ? 0 : Math.max(0, (height - element.offsetHeight) / 2);
-  element.style.left = `${Math.round(left + window.scrollX / zoom)}px`;
-  element.style.top = `${Math.round(top + window.scrollY / zoom)}px`;
+  // On the phone the column and the sheets have their places from phone.css.
+  if (phoneLayout()) return;
+  const left = Math.max(0, (window.innerWidth - element.offsetWidth) / 2);
+  const top = Math.max(0, (window.innerHeight - element.offsetHeight) / 2);
+  element.style.left = `${Math.round(left + window.scrollX)}px`;
+  element.style.top = `${Math.round(top + window.scrollY)}px`;
 }
 
-// Turning the phone, or a window resized: the fit again, and the main window with it when the
-// screen is (or was) too small for it; a window the player has moved on a big screen stays.
+// Turning the phone, or a window resized: the layout again, and the main window placed anew when
+// it comes back from the phone's; a window the player has moved on a big screen stays.
 window.addEventListener('resize', () => {
   if (!main) return;
-  const before = zoom;
+  const before = phoneLayout();
   fit();
-  if (zoom < 1 || before < 1) centre(main);
+  if (before && !phoneLayout()) for (const element of document.querySelectorAll('.window:not([hidden]):not(.box)')) centre(element);
 });
 
 // A window (or box) dragged by its handle, its title bar.
 export function makeDraggable(element, handle) {
   handle.addEventListener('pointerdown', (e) => {
-    if (e.button !== 0 || e.target.closest('button')) return;
-    // The pointer moves in the screen's pixels, the window in the design's (drawn smaller on a
-    // small screen).
-    const scale = element.getBoundingClientRect().width / element.offsetWidth || 1;
-    const startX = e.clientX / scale - element.offsetLeft;
-    const startY = e.clientY / scale - element.offsetTop;
+    // A sheet on the phone stays where it is.
+    if (e.button !== 0 || e.target.closest('button') || phoneLayout()) return;
+    const startX = e.clientX - element.offsetLeft;
+    const startY = e.clientY - element.offsetTop;
     handle.setPointerCapture(e.pointerId);
     const move = (m) => {
-      element.style.left = `${Math.max(-element.offsetWidth + 40, m.clientX / scale - startX)}px`;
-      element.style.top = `${Math.max(0, m.clientY / scale - startY)}px`;
+      element.style.left = `${Math.max(-element.offsetWidth + 40, m.clientX - startX)}px`;
+      element.style.top = `${Math.max(0, m.clientY - startY)}px`;
     };
     const up = () => { handle.removeEventListener('pointermove', move); handle.removeEventListener('pointerup', up); };
     handle.addEventListener('pointermove', move);

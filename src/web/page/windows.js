@@ -7,6 +7,7 @@ import { applyFont, makeControl } from './controls.js';
 import { desk, raise } from './desk.js';
 import { focusWithin, tabCycle } from './focus.js';
 import { MenuBar } from './menus.js';
+import { preparePhone } from './phone.js';
 import { hideReadLabels } from './spoken.js';
 import { centre, makeDraggable } from './view.js';
 
@@ -58,6 +59,7 @@ export function buildControls(win) {
   hideReadLabels(win);
   setTabOrder(win);
   win.built = true;
+  preparePhone(win);
 }
 
 // The design's tab order; a window without one takes its controls in the order they were made.

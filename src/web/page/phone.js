@@ -1,0 +1,60 @@
+// The game laid out for a phone: on a screen the main window does not fit, the same windows and
+// controls (names, order, bindings) are drawn in one column as wide as the screen, with targets a
+// finger can hit, and the dialogs and boxes come up as sheets over the game (phone.css). The
+// controls keep their places in the DOM: only their drawing changes, and a screen turned back to
+// a size the window fits gives the designed windows again.
+
+const body = document.body;
+
+export const phoneLayout = () => body.classList.contains('phone');
+
+// Each window's controls in the column as they read in the design: row by row (controls whose
+// middles lie within each other's heights share a row, a price beside its beer's name), each row
+// from the left. The design's own font size is kept for the phone's floor in phone.css.
+function rows(list) {
+  const result = [];
+  for (const c of [...list].sort((x, y) => (x.top - y.top) || (x.left - y.left))) {
+    const middle = (d) => d.top + (d.height || 0) / 2;
+    const within = (d, e) => middle(d) >= e.top && middle(d) <= e.top + (e.height || 0);
+    const row = result.at(-1);
+    if (row && within(c, row[0]) && within(row[0], c)) row.push(c); else result.push([c]);
+  }
+  return result.map((row) => row.sort((x, y) => x.left - y.left));
+}
+
+// A row of more controls than this is one control a line: they would be too narrow to read.
+const mostInRow = 3;
+
+function prepare(win) {
+  if (win.phoneReady || !win.built) return;
+  const containers = new Map();
+  for (const c of win.design.controls) {
+    const key = c.parent && win.controls.has(c.parent) ? c.parent : '';
+    if (!containers.has(key)) containers.set(key, []);
+    containers.get(key).push(c);
+  }
+  for (const list of containers.values()) {
+    let order = 0;
+    for (const row of rows(list)) {
+      for (const c of row) {
+        const element = win.controls.get(c.name);
+        if (!element) continue;
+        element.style.order = String(order++);
+        element.style.setProperty('--row', String(row.length > mostInRow ? 1 : row.length));
+        if (element.style.fontSize) element.style.setProperty('--design-font', element.style.fontSize);
+      }
+    }
+  }
+  win.phoneReady = true;
+}
+
+// Called with each window made or shown, and whenever the screen's size changes.
+export function preparePhone(win) {
+  if (phoneLayout()) prepare(win);
+}
+
+export function setPhoneLayout(on, windows) {
+  if (on === phoneLayout()) return;
+  body.classList.toggle('phone', on);
+  if (on) for (const win of windows) prepare(win);
+}
