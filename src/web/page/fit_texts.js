@@ -1,5 +1,7 @@
 // Texts as wide as designed, in the page's own faces.
 
+import { phoneLayout } from './phone.js';
+
 // The free faces are a few per cent wider or narrower than the ones the windows were designed
 // in, so a text could run under the button beside it. The texts the design gives are stretched
 // horizontally, from the left edge so each control keeps its place: the labels of a window in one
@@ -25,7 +27,9 @@ export function fitTexts(win) {
   };
   const faces = new Set(targets.map(faceOf));
   const measure = () => {
-    if (win.element.hidden || !win.element.getClientRects().length) { win.fitting = null; return; }
+    // On the phone the texts have room and are drawn as they are; the window is fitted when
+    // next shown at its designed size.
+    if (win.element.hidden || !win.element.getClientRects().length || phoneLayout()) { win.fitting = null; return; }
     // Widths in the design's pixels, the window perhaps drawn smaller on a small screen.
     const zoom = win.client.getBoundingClientRect().width / win.client.offsetWidth || 1;
     stretchTexts(targets.filter(({ element }) => element.getClientRects().length > 0), faceOf, zoom);
