@@ -23,6 +23,32 @@ async function daysPassClosingBoxes(page, day, timeout = 20000) {
   return closed;
 }
 
+// Does what a player does while the game's boxes keep coming, until the page shows `done`. A box
+// that opened meanwhile may have taken the key or the click: then, and only then, the boxes are
+// closed and it is done again. Without a new box, the page not reaching `done` is its fault.
+async function amidBoxes(page, act, done, timeout = 20000) {
+  await page.evaluate(() => {
+    if (window.storyBoxesOpened !== undefined) return;
+    window.storyBoxesOpened = 0;
+    new MutationObserver((changes) => {
+      for (const change of changes) for (const n of change.addedNodes) if (n.dataset?.box) ++window.storyBoxesOpened;
+    }).observe(document.body, { childList: true, subtree: true });
+  });
+  for (let round = 0; ; ++round) {
+    for (const box of await boxes(page)) await closeBox(page, box.id).catch(() => {});
+    if (round > 0 && await page.evaluate(done)) return;
+    const opened = await page.evaluate(() => window.storyBoxesOpened);
+    await act();
+    const until = Date.now() + timeout;
+    while (!(await page.evaluate(done)) && (await page.evaluate(() => window.storyBoxesOpened)) === opened) {
+      expect(Date.now() < until, `nothing happened in ${timeout} ms`);
+      await sleep(20);
+    }
+    if (await page.evaluate(done)) return;
+    expect(round < 20, 'the boxes never let the step through');
+  }
+}
+
 async function boxCount(page) {
   return page.$$eval('[data-box]', (all) => all.length);
 }
@@ -279,23 +305,37 @@ export const stories = {
     equal(await text(page, 'MainForm', 'Edit1'), '2', 'typing goes nowhere near the main window');
     // The box of the day tick opens over the dialog and closes with the mouse. A busy machine may
     // have let the day begin before the click: that box lies under the dialog, and F6 brings it
-    // up, as it would for a player.
-    const cameFirst = (await boxes(page)).length > 0;
+    // up, as it would for a player. Which came first is read from the focus, not guessed.
     await waitFor(page, () => document.querySelectorAll('[data-box]').length >= 1);
-    const box = (await boxes(page)).at(-1);
-    if (cameFirst) await page.keyboard.press('F6');
-    expect(await reachable(page, `[data-box="${box.id}"] [data-name="OK"]`), 'the box takes input');
-    await closeBox(page, box.id);
+    const focusedBox = () => page.evaluate(() => document.activeElement?.closest('[data-box]')?.dataset.box ?? null);
+    if (!(await focusedBox())) await page.keyboard.press('F6');
+    const box = await focusedBox();
+    expect(box !== null, 'a box has the focus');
+    expect(await reachable(page, `[data-box="${box}"] [data-name="OK"]`), 'the box takes input');
+    await closeBox(page, box);
     expect(await shown(page, 'ReklamaForm'), 'the dialog is still open');
+    // The price over four warns at every day tick: boxes keep coming, each taking the focus as it
+    // would a player's, who closes it and presses Escape again.
+    // Escape closes the dialog; the main window takes input again.
+    await amidBoxes(page, async () => {
+      if (await shown(page, 'ReklamaForm')) {
+        await page.focus(controlSel('ReklamaForm', 'CheckBox1') + ' input');
+        await page.keyboard.press('Escape');
+      }
+    }, () => document.querySelector('[data-window="ReklamaForm"]').hidden);
+    expect(!(await page.$eval(windowSel('MainForm'), (el) => el.inert)), 'the main window takes input again');
+    // Paused through the menu, with the mouse: no further box comes in the way.
+    await page.click(controlSel('MainForm', 'Gra1'));
+    await page.click(controlSel('MainForm', 'Pauza1'));
+    await waitFor(page, () => document.querySelector('[data-window="MainForm"] .titlebar .caption').textContent === 'Kuflomat - pauza');
+    for (const b of await boxes(page)) await closeBox(page, b.id);
     // A purchase in the dialog acts at once.
+    await page.click(controlSel('MainForm', 'Button1'));
+    await waitFor(page, () => !document.querySelector('[data-window="ReklamaForm"]').hidden);
     await page.click(controlSel('ReklamaForm', 'Button3'));  // leaflets, 200 zł
     await waitFor(page, () => document.querySelector('[data-window="MainForm"] [data-name="lKasa"]').textContent.startsWith('8'));
-    // Escape closes the dialog; the main window takes input again.
-    await page.focus(controlSel('ReklamaForm', 'CheckBox1') + ' input');
     await page.keyboard.press('Escape');
     await waitFor(page, () => document.querySelector('[data-window="ReklamaForm"]').hidden);
-    expect(!(await page.$eval(windowSel('MainForm'), (el) => el.inert)), 'the main window takes input again');
-    for (const b of await boxes(page)) await closeBox(page, b.id);
     // Enter presses the options dialog's default button (OK).
     await page.click(controlSel('MainForm', 'Gra1'));
     await page.click(controlSel('MainForm', 'Opcje1'));
