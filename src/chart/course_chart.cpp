@@ -23,6 +23,14 @@ namespace {
 
 constexpr int kWeek = 7;
 
+// The program's catalogue, handed over when the window is created.
+TranslateText translateWith = nullptr;
+
+QString translated(std::string_view id)
+{
+    return translateWith != nullptr ? translateWith(id) : QString::fromUtf8(id.data(), qsizetype(id.size()));
+}
+
 QString money(float amount)
 {
     return QLocale().toString(static_cast<double>(amount), 'f', 2) + QStringLiteral(" zł");
@@ -47,7 +55,7 @@ public:
     explicit CourseChartWindow(QWidget* parent) : QDialog(parent)
     {
         setObjectName(QStringLiteral("Wykres"));
-        setWindowTitle(QStringLiteral("Wykres"));
+        setWindowTitle(translated("Wykres"));
         setAttribute(Qt::WA_QuitOnClose, false);
         setModal(false);
 
@@ -55,10 +63,10 @@ public:
         chart->setLocale(QLocale());
         chart->legend()->setAlignment(Qt::AlignBottom);
         const std::pair<QLineSeries*, QString> named[] = {
-            {cash, QStringLiteral("Twoja kasa")},
-            {rivalCash, QStringLiteral("Kasa Drabuła")},
-            {popularity, QStringLiteral("Twoja popularność")},
-            {rivalPopularity, QStringLiteral("Popularność Drabuła")},
+            {cash, translated("Twoja kasa")},
+            {rivalCash, translated("Kasa Drabuła")},
+            {popularity, translated("Twoja popularność")},
+            {rivalPopularity, translated("Popularność Drabuła")},
         };
         for (const auto& [series, name] : named) {
             series->setName(name);
@@ -71,11 +79,11 @@ public:
         popularity->setPen(QPen(player, 1.5, Qt::DashLine));
         rivalPopularity->setPen(QPen(rival, 1.5, Qt::DashLine));
 
-        days->setTitleText(QStringLiteral("Dzień"));
+        days->setTitleText(translated("Dzień"));
         days->setLabelFormat(QStringLiteral("%.0f"));
-        moneyAxis->setTitleText(QStringLiteral("Kasa (zł)"));
+        moneyAxis->setTitleText(translated("Kasa (zł)"));
         moneyAxis->setLabelFormat(QStringLiteral("%.0f"));
-        popularityAxis->setTitleText(QStringLiteral("Popularność"));
+        popularityAxis->setTitleText(translated("Popularność"));
         popularityAxis->setRange(0, 100);
         popularityAxis->setLabelFormat(QStringLiteral("%.0f"));
         chart->addAxis(days, Qt::AlignBottom);
@@ -94,20 +102,19 @@ public:
         view->setRenderHint(QPainter::Antialiasing);
         view->setMinimumSize(560, 380);
         view->setFocusPolicy(Qt::NoFocus);
-        view->setAccessibleName(QStringLiteral("Wykres kasy i popularności obu sklepów"));
-        view->setAccessibleDescription(QStringLiteral("Te same wartości tydzień po tygodniu są w tabeli obok."));
+        view->setAccessibleName(translated("Wykres kasy i popularności obu sklepów"));
+        view->setAccessibleDescription(translated("Te same wartości tydzień po tygodniu są w tabeli obok."));
 
         table->setObjectName(QStringLiteral("WykresTabela"));
-        table->setAccessibleName(QStringLiteral("Kasa i popularność obu sklepów tydzień po tygodniu"));
+        table->setAccessibleName(translated("Kasa i popularność obu sklepów tydzień po tygodniu"));
         table->setColumnCount(5);
-        table->setHorizontalHeaderLabels({QStringLiteral("Dzień"), QStringLiteral("Twoja kasa"),
-                                          QStringLiteral("Popularność"), QStringLiteral("Kasa Drabuła"),
-                                          QStringLiteral("Popularność Drabuła")});
+        table->setHorizontalHeaderLabels({translated("Dzień"), translated("Twoja kasa"), translated("Popularność"),
+                                          translated("Kasa Drabuła"), translated("Popularność Drabuła")});
         table->verticalHeader()->hide();
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move inside it
-        auto* tableLabel = new QLabel(QStringLiteral("&Tydzień po tygodniu:"), this);
+        auto* tableLabel = new QLabel(translated("&Tydzień po tygodniu:"), this);
         tableLabel->setBuddy(table);
 
         auto* side = new QVBoxLayout;
@@ -179,7 +186,8 @@ private:
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT CourseWindow* kuflomat_create_course_window(QWidget* parent)
+extern "C" Q_DECL_EXPORT CourseWindow* kuflomat_create_course_window(QWidget* parent, TranslateText translate)
 {
+    translateWith = translate;
     return new CourseChartWindow(parent);
 }

@@ -1,5 +1,7 @@
 #include "best_games_file.h"
 
+#include "catalogue.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -16,11 +18,6 @@ namespace {
 const QString kFileName = QStringLiteral("best-games.txt");
 // Long enough for another game's write, short enough that a game ends without a felt wait.
 constexpr int kLockWaitMs = 5000;
-
-QString notice(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 }  // namespace
 
@@ -74,19 +71,19 @@ BestGamesFile::Reading BestGamesFile::underLock(Change&& change)
 {
     Reading reading;
     if (folder().isEmpty()) {
-        reading.notice = notice("Wyniki nie są zapisywane: nie ma folderu domowego (zmienna HOME).");
+        reading.notice = i18n::translated("Wyniki nie są zapisywane: nie ma folderu domowego (zmienna HOME).");
         return reading;
     }
     if (!QDir().mkpath(folder())) {
-        reading.notice = notice("Wyniki nie są zapisywane: nie można utworzyć folderu %1.").arg(folder());
+        reading.notice = i18n::translated("Wyniki nie są zapisywane: nie można utworzyć folderu %1.").arg(folder());
         return reading;
     }
     QLockFile lock(folder() + QLatin1Char('/') + kFileName + QStringLiteral(".lock"));
     if (!lock.tryLock(kLockWaitMs)) {
         reading.notice =
             lock.error() == QLockFile::LockFailedError
-                ? notice("Wyniki nie są zapisywane: plik %1 zajmuje inna gra.").arg(path())
-                : notice("Wyniki nie są zapisywane: nie można utworzyć blokady w folderze %1.").arg(folder());
+                ? i18n::translated("Wyniki nie są zapisywane: plik %1 zajmuje inna gra.").arg(path())
+                : i18n::translated("Wyniki nie są zapisywane: nie można utworzyć blokady w folderze %1.").arg(folder());
         return reading;
     }
     if (load(reading))
@@ -135,15 +132,16 @@ bool BestGamesFile::setAside(const QString& why, Reading& reading)
     // Renamed, never copied: the old file stays whole under its new name.
     if (!QDir().rename(path(), aside)) {
         reading.notice =
-            notice("Plik wyników %1 jest nieczytelny i nie dało się go odłożyć; wyniki nie są zapisywane.").arg(path());
+            i18n::translated("Plik wyników %1 jest nieczytelny i nie dało się go odłożyć; wyniki nie są zapisywane.")
+                .arg(path());
         return false;
     }
     const char* text = why == QLatin1String("newer")
-                           ? "Plik wyników pochodzi z nowszej wersji gry: odłożono go jako %1, nowa lista zaczęta."
+                           ? N_("Plik wyników pochodzi z nowszej wersji gry: odłożono go jako %1, nowa lista zaczęta.")
                        : why == QLatin1String("too-large")
-                           ? "Plik wyników był za duży (ponad 1 MB): odłożono go jako %1, nowa lista zaczęta."
-                           : "Plik wyników był uszkodzony: odłożono go jako %1, nowa lista zaczęta.";
-    reading.notice = notice(text).arg(QFileInfo(aside).fileName());
+                           ? N_("Plik wyników był za duży (ponad 1 MB): odłożono go jako %1, nowa lista zaczęta.")
+                           : N_("Plik wyników był uszkodzony: odłożono go jako %1, nowa lista zaczęta.");
+    reading.notice = i18n::translated(text).arg(QFileInfo(aside).fileName());
     return true;
 }
 
@@ -162,7 +160,7 @@ BestGamesFile::Reading BestGamesFile::record(const kuflomat::GameResult& game)
         if (!writer_(path(), QByteArray(text.data(), static_cast<qsizetype>(text.size())), error)) {
             // This game is still shown where it would have stood.
             const QString failed =
-                notice("Nie udało się zapisać wyniku w %1: %2. Gra toczy się dalej.").arg(path(), error);
+                i18n::translated("Nie udało się zapisać wyniku w %1: %2. Gra toczy się dalej.").arg(path(), error);
             reading.notice = reading.notice.isEmpty() ? failed : reading.notice + QLatin1Char(' ') + failed;
         }
         reading.list = std::move(list);

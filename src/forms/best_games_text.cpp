@@ -28,10 +28,15 @@ QString terminalTable(const kuflomat::BestGames& list, const std::optional<kuflo
 {
     const std::vector<kuflomat::GameResult>& games = list.games();
     if (games.empty())
-        return QStringLiteral("Nie zapisano jeszcze żadnej gry.\n");
-    QString text = QStringLiteral("Miejsce  Koniec gry        Dzień  %1  %2  Wynik\n")
-                       .arg(QStringLiteral("Kasa"), 16)
-                       .arg(QStringLiteral("Kasa Drabuła"), 16);
+        return i18n::translated("Nie zapisano jeszcze żadnej gry.") + QLatin1Char('\n');
+    // Each title as wide as its column, so that any language's titles stand over their figures.
+    QString text = QStringLiteral("%1  %2  %3  %4  %5  %6\n")
+                       .arg(i18n::translated("Miejsce"), -7)
+                       .arg(i18n::translated("Koniec gry"), -16)
+                       .arg(i18n::translated("Dzień"), 5)
+                       .arg(i18n::translated("Kasa"), 16)
+                       .arg(i18n::translated("Kasa Drabuła"), 16)
+                       .arg(i18n::translated("Wynik"));
     const std::size_t shown = std::min(games.size(), kuflomat::kBestGamesShown);
     for (std::size_t i = 0; i < shown; ++i) {
         const kuflomat::GameResult& game = games[i];
@@ -42,7 +47,7 @@ QString terminalTable(const kuflomat::BestGames& list, const std::optional<kuflo
                     .arg(money(game.cash), 16)
                     .arg(money(game.rivalCash), 16)
                     .arg(outcome(game.outcome))
-                    .arg(marked && *marked == game ? QStringLiteral("  ← ta gra") : QString());
+                    .arg(marked && *marked == game ? QStringLiteral("  ← ") + i18n::translated("ta gra") : QString());
     }
     return text;
 }

@@ -1,5 +1,7 @@
 #include "course_window.h"
 
+#include "catalogue.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 
@@ -14,10 +16,10 @@ CourseWindow* loadCourseWindow(QWidget* parent, QString& error)
         // The window's code stays loaded as long as the program runs.
         const auto create = reinterpret_cast<CreateCourseWindow>(module.resolve(kCreateCourseWindow));
         if (create != nullptr)
-            return create(parent);
+            return create(parent, &i18n::translated);
         why = module.errorString();
     }
-    error = QStringLiteral("Wykres nie jest dostępny: nie można wczytać modułu %1 (%2).")
+    error = i18n::translated("Wykres nie jest dostępny: nie można wczytać modułu %1 (%2).")
                 .arg(QLatin1String(kCourseModuleName), why);
     return nullptr;
 }

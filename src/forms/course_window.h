@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <string_view>
 #include <vector>
 
 class CourseWindow {
@@ -18,8 +19,10 @@ public:
     virtual void showCourse(const std::vector<kuflomat::DayRecord>& days) = 0;
 };
 
-// The module's one entry point.
-using CreateCourseWindow = CourseWindow* (*)(QWidget* parent);
+// The module's one entry point. The window's texts come from the catalogue the program has already
+// chosen, through `translate`, so that the module carries no catalogue of its own.
+using TranslateText = QString (*)(std::string_view id);
+using CreateCourseWindow = CourseWindow* (*)(QWidget* parent, TranslateText translate);
 inline constexpr char kCreateCourseWindow[] = "kuflomat_create_course_window";
 inline constexpr char kCourseModuleName[] = "kuflomat-course-chart";
 

@@ -130,7 +130,7 @@ void WindowHost::openCourse(const kuflomat::Game& game)
         if (course_ == nullptr) {
             std::fprintf(stderr, "kuflomat: %s\n", qPrintable(error));
             auto* box =
-                new QMessageBox(QMessageBox::Warning, QStringLiteral("Wykres"), error, QMessageBox::Ok, mainWindow_);
+                new QMessageBox(QMessageBox::Warning, i18n::translated("Wykres"), error, QMessageBox::Ok, mainWindow_);
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->setWindowModality(Qt::NonModal);
             box->show();
