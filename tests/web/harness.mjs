@@ -164,6 +164,23 @@ export async function waitForDay(page, day, timeout = 20000) {
     day, timeout);
 }
 
+// Pauses or resumes the game through its menu, with the mouse, so that no box that opens meanwhile
+// takes the keys; waits until the main window's caption says so.
+export async function setPaused(page, on) {
+  const caption = () => page.$eval('[data-window="MainForm"] .titlebar .caption', (el) => el.textContent);
+  if ((await caption() === 'Kuflomat - pauza') === on) return;
+  // A box that opens meanwhile takes the focus and may close the menu: then it is opened again.
+  for (let attempt = 0; ; ++attempt) {
+    await page.click(controlSel('MainForm', 'Gra1'));
+    const clicked = await page.click(controlSel('MainForm', 'Pauza1')).then(() => true, (error) => {
+      if (attempt >= 10) throw error;
+      return false;
+    });
+    if (clicked) break;
+  }
+  await waitFor(page, (paused) => (document.querySelector('[data-window="MainForm"] .titlebar .caption').textContent === 'Kuflomat - pauza') === paused, on);
+}
+
 // Closes a box through the mouse, as a player does: a click on its title bar brings it to the
 // front (newer boxes may cover its button), then one on its OK.
 export async function closeBox(page, id) {

@@ -1,6 +1,6 @@
 // The browser stories: the game played in Chromium through the page's contract.
 import {
-  StoryFailure, agreeToLeave, boxes, closeBox, controlSel, dayOf, equal, expect, layoutOf, openGame, paste, reachable, shown, sleep, text, typeInto,
+  StoryFailure, agreeToLeave, boxes, closeBox, controlSel, dayOf, equal, expect, layoutOf, openGame, paste, reachable, setPaused, shown, sleep, text, typeInto,
   waitFor, waitForDay, windowSel,
 } from './harness.mjs';
 
@@ -324,10 +324,8 @@ export const stories = {
       }
     }, () => document.querySelector('[data-window="ReklamaForm"]').hidden);
     expect(!(await page.$eval(windowSel('MainForm'), (el) => el.inert)), 'the main window takes input again');
-    // Paused through the menu, with the mouse: no further box comes in the way.
-    await page.click(controlSel('MainForm', 'Gra1'));
-    await page.click(controlSel('MainForm', 'Pauza1'));
-    await waitFor(page, () => document.querySelector('[data-window="MainForm"] .titlebar .caption').textContent === 'Kuflomat - pauza');
+    // Paused: no further box comes in the way.
+    await setPaused(page, true);
     for (const b of await boxes(page)) await closeBox(page, b.id);
     // A purchase in the dialog acts at once.
     await page.click(controlSel('MainForm', 'Button1'));
@@ -509,6 +507,8 @@ export const stories = {
   // Bad input: the same reports as on the desktop, and the game goes on.
   async 'bad input handled as on the desktop'({ browser, url }) {
     const page = await openGame(browser, url, '?tempo=4');
+    // The keys are played paused: a day tick's warning would take the focus between them.
+    await setPaused(page, true);
     // The box of the first keystroke takes the focus, as on the desktop; the player clicks back.
     await typeInto(page, 'MainForm', 'Edit1', 'a');
     await waitFor(page, () => document.querySelectorAll('[data-box]').length >= 1);
@@ -519,17 +519,23 @@ export const stories = {
     const reports = (await boxes(page)).filter((b) => b.icon === 'stop');
     equal(reports.map((b) => b.text).join('|'), "'a' is not a valid floating point value.|'ab' is not a valid floating point value.",
       'one report per change');
+    for (const box of await boxes(page)) await closeBox(page, box.id);
     // The day tick warns about the field and goes on.
+    await setPaused(page, false);
     await waitFor(page, () => [...document.querySelectorAll('[data-box]')].some((b) => b.dataset.icon === 'warning'));
     const warning = (await boxes(page)).find((b) => b.icon === 'warning');
     equal(warning.text, 'W tym polu można wpisywać tylko liczby i przecinek!!!', 'the warning of the day tick');
+    await setPaused(page, true);
     for (const box of await boxes(page)) await closeBox(page, box.id);
     await typeInto(page, 'MainForm', 'Edit1', '2');
+    await setPaused(page, false);
     // A tick that read the field before the change may still warn after it: its day goes on only
     // once its box is closed, so the boxes are closed as they come until two days have passed.
     const day = await dayOf(page);
     await daysPassClosingBoxes(page, day + 2);
     // Huge numbers, a lone separator and emptiness.
+    await setPaused(page, true);
+    for (const box of await boxes(page)) await closeBox(page, box.id);
     await typeInto(page, 'MainForm', 'Edit1', '');
     await waitFor(page, () => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent === "'' is not a valid floating point value."));
     for (const box of await boxes(page)) await closeBox(page, box.id);
@@ -570,10 +576,11 @@ export const stories = {
     // The tricks open on day 50.
     const late = await openGame(browser, url, '?tempo=50');
     await waitFor(late, () => !document.querySelector('[data-window="MainForm"] [data-name="Button4"]').hasAttribute('disabled'));
-    // The game's own boxes keep coming: out of the way first.
+    // The game's own boxes keep coming: paused, none comes over the dialog, and those open are
+    // closed first.
+    await setPaused(late, true);
     for (const box of await boxes(late)) await closeBox(late, box.id);
     await openDialog(late, 'TipsForm');
-    for (const box of await boxes(late)) await closeBox(late, box.id);
     await check(late, 'TipsForm');
     expect(faults.length === 0, `${faults.length} faults: ${faults.join('; ')}`);
   },
