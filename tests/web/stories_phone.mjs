@@ -110,6 +110,10 @@ async function playOnPhone({ browser, url, screenshots }, viewport) {
 
   // Every dialog opened by touch, a sheet over the game, and closed by a tap on its close box.
   for (const [win, names] of Object.entries(openers)) await openAndClose(page, win, names, viewport, size, screenshots);
+  // The page's own windows beside the game, from the menu by touch: sheets too, closed by a tap.
+  for (const [win, entry] of [['WiadomosciForm', 'Wiadomosci1'], ['Wykres', 'Wykres1'], ['NajlepszeWyniki', 'NajlepszeWyniki1']]) {
+    await openAndClose(page, win, ['Gra1', entry], viewport, size, screenshots);
+  }
   equal(page.errors.length, 0, `${size}: page errors ${page.errors}`);
   await page.close();
   // The tricks open on day 50: fast days, then the pause holds the game's boxes back.
@@ -131,7 +135,8 @@ async function playOnPhone({ browser, url, screenshots }, viewport) {
 
 async function openAndClose(page, win, names, viewport, size, screenshots) {
   for (const [i, name] of names.entries()) {
-    if (i === names.length - 1) await tapUntil(page, controlSel('MainForm', name), (w) => !document.querySelector(`[data-window="${w}"]`).hidden, win);
+    const opened = (w) => !!document.querySelector(`[data-window="${w}"]:not([hidden])`);
+    if (i === names.length - 1) await tapUntil(page, controlSel('MainForm', name), opened, win);
     else await tapUntil(page, controlSel('MainForm', name), (n) => !!document.querySelector(`[data-window="MainForm"] [data-name="${n}"]`)?.getClientRects().length, names[i + 1]);
   }
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
@@ -140,8 +145,12 @@ async function openAndClose(page, win, names, viewport, size, screenshots) {
   const wide = await page.$eval(windowSel(win), (el) => el.scrollWidth <= el.clientWidth + 1);
   expect(wide, `${size}: ${win} no wider than the screen`);
   await page.screenshot({ path: join(screenshots, `phone-${size}-${win}.png`) });
-  const close = (await page.$(`${windowSel(win)} .closebox`)) ? `${windowSel(win)} .closebox` : `${windowSel(win)} .button`;
-  await tapUntil(page, close, (w) => document.querySelector(`[data-window="${w}"]`).hidden, win);
+  const close = [`${windowSel(win)} .closebox`, `${windowSel(win)} [data-name="close"]`, `${windowSel(win)} .button`];
+  for (const selector of close) {
+    if (!(await page.$(selector))) continue;
+    await tapUntil(page, selector, (w) => document.querySelector(`[data-window="${w}"]`).hidden, win);
+    break;
+  }
 }
 
 export const stories = Object.fromEntries(sizes.map((viewport) => [
