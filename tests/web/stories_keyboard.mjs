@@ -238,7 +238,8 @@ export const stories = {
     await page.keyboard.press('Backspace');
     await waitFor(page, () => document.querySelector('[data-box]'));
     check('box', await readTree(page, '[data-box]'), [
-      { role: 'alertdialog', name: 'Kuflomat', modal: true, description: "Błąd '' is not a valid floating point value." },
+      // Not modal: the windows behind a box go on working.
+      { role: 'alertdialog', name: 'Kuflomat', modal: undefined, description: "Błąd '' is not a valid floating point value." },
       { role: 'button', name: 'OK', focused: true },
     ]);
     expect(faults.length === 0, `${faults.length} faults: ${faults.join('; ')}`);

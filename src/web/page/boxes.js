@@ -15,13 +15,13 @@ const boxLayer = document.getElementById('boxes');
 const boxes = new Map();
 let cascade = 0;
 
-// Read as an alert: its caption, then the kind of its icon and its text.
+// Read as an alert: its caption, then the kind of its icon and its text. Not modal: the game's
+// boxes block nothing, every window behind them goes on taking input.
 function buildBox(id, text, caption, icon) {
   const box = document.createElement('section');
   box.className = 'window box';
   box.dataset.box = String(id);
   box.setAttribute('role', 'alertdialog');
-  box.setAttribute('aria-modal', 'true');
   box.setAttribute('aria-labelledby', `box-${id}-caption`);
   box.setAttribute('aria-describedby', `box-${id}-icon box-${id}-text`);
   box.innerHTML = '<div class="titlebar"><span class="caption" data-caption></span>' +
