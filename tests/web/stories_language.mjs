@@ -1,8 +1,8 @@
 // The page in the visitor's language, with the decimal separator of the same languages: an
 // English visitor reads English texts that name the point and types prices with it, a Polish one
 // reads the design's texts that name the comma. Each story types the other separator and waits
-// for the day's warning, and photographs the main window.
-import { boxes, closeBox, equal, expect, openGame, text, typeInto, waitFor, waitForDay } from './harness.mjs';
+// for the day's warning, and photographs the main window; one plays an English game to its end.
+import { boxes, closeBox, controlSel, equal, expect, openGame, sleep, text, typeInto, waitFor, waitForDay } from './harness.mjs';
 
 const languages = {
   en: {
@@ -41,9 +41,54 @@ async function separatorAndTexts({ browser, url, screenshots }, language) {
   equal(page.errors.length, 0, `page errors ${page.errors}`);
 }
 
+// Waits only catch a hang: a busy machine running several browsers at once is slow.
+const patience = 60000;
+
+// Two expansions of the premises lose the game to debt the next day; the end screen, its chart and
+// its table then speak English too.
+async function englishEndScreen({ browser, url, screenshots }) {
+  const page = await openGame(browser, url, '?tempo=4');
+  await page.click(controlSel('MainForm', 'Button5'));
+  await waitFor(page, () => !document.querySelector('[data-window="LokalForm"]').hidden, undefined, patience);
+  await page.click(controlSel('LokalForm', 'Button1'));
+  await waitFor(page, () => !document.querySelector('[data-window="LokalForm"] [data-name="sklep2"]').hidden, undefined,
+    patience);
+  await page.click(controlSel('LokalForm', 'Button4'));
+  while (await page.evaluate(() => document.getElementById('ended').hidden)) {
+    for (const box of await boxes(page)) await closeBox(page, box.id);
+    await sleep(100);
+  }
+  const end = await page.evaluate(() => {
+    const result = document.getElementById('result');
+    const texts = (selector) => [...result.querySelectorAll(selector)].map((el) => el.textContent);
+    return {
+      heading: result.querySelector('h1')?.textContent,
+      chart: result.querySelector('svg')?.getAttribute('aria-label'),
+      svgTexts: texts('svg text'),
+      caption: result.querySelector('.course-table caption')?.textContent,
+      headers: texts('.course-table th'),
+      best: result.querySelector('.best-games caption')?.textContent,
+    };
+  });
+  equal(end.heading, 'Lost: debts', 'the result');
+  equal(end.chart, "Chart of both shops' cash and popularity; the same figures are in the table beside it.", 'the chart');
+  for (const title of ['Day', 'Cash (zł)', 'Popularity', 'Your cash', "Drabuł's cash", 'Your popularity',
+    "Drabuł's popularity"])
+    expect(end.svgTexts.includes(title), `the chart's "${title}" among ${end.svgTexts}`);
+  equal(end.caption, 'Week by week', 'the table\'s caption');
+  equal(end.headers.join('|'), "Day|Your cash|Popularity|Drabuł's cash|Drabuł's popularity", 'the table\'s headers');
+  equal(end.best, 'Best games', 'the best games\' caption');
+  await page.screenshot({ path: `${screenshots}/end-screen-en.png`, fullPage: true });
+  equal(page.errors.length, 0, `page errors ${page.errors}`);
+}
+
 export const stories = {
   'English texts with the decimal point': (context) => separatorAndTexts(context, 'en'),
   'Polish texts with the decimal comma': (context) => separatorAndTexts(context, 'pl'),
+  'the English end screen and its chart': englishEndScreen,
 };
 
-export const locales = { 'English texts with the decimal point': 'en-GB' };
+export const locales = {
+  'English texts with the decimal point': 'en-GB',
+  'the English end screen and its chart': 'en-GB',
+};

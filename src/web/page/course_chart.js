@@ -2,6 +2,7 @@
 // Drabuł's cash, Drabuł's popularity): both cash lines against the left axis, both popularity
 // lines dashed against the right one, as the desktop's "Wykres" draws them. Beside it a table of
 // the same figures week by week, for a screen reader.
+import { translated } from './language.js';
 
 const svgNs = 'http://www.w3.org/2000/svg';
 const size = { width: 580, height: 300, left: 64, right: 60, top: 16, bottom: 64 };
@@ -51,7 +52,7 @@ export function courseChart(days, separator) {
   const yPopularity = (value) => size.top + (1 - value / 100) * plotHeight;
 
   const chart = svg('svg', { viewBox: `0 0 ${size.width} ${size.height}`, width: size.width, height: size.height,
-    role: 'img', 'aria-label': 'Wykres kasy i popularności obu sklepów; te same wartości są w tabeli obok.',
+    role: 'img', 'aria-label': translated('Wykres kasy i popularności obu sklepów; te same wartości są w tabeli obok.'),
     class: 'course-chart' });
   const axisText = { 'font-size': 11, fill: '#000' };
   for (let i = 0; i <= 4; ++i) {
@@ -68,17 +69,18 @@ export function courseChart(days, separator) {
   }
   chart.append(svg('rect', { x: size.left, y: size.top, width: plotWidth, height: plotHeight, fill: 'none', stroke: '#888' }));
   const bold = { ...axisText, 'font-weight': 'bold' };
-  chart.append(svg('text', { ...bold, x: size.left + plotWidth / 2, y: size.top + plotHeight + 32, 'text-anchor': 'middle' }, 'Dzień'));
+  chart.append(svg('text', { ...bold, x: size.left + plotWidth / 2, y: size.top + plotHeight + 32, 'text-anchor': 'middle' },
+    translated('Dzień')));
   chart.append(svg('text', { ...bold, transform: `translate(14 ${size.top + plotHeight / 2}) rotate(-90)`, 'text-anchor': 'middle' },
-    'Kasa (zł)'));
+    translated('Kasa (zł)')));
   chart.append(svg('text', { ...bold, transform: `translate(${size.width - 16} ${size.top + plotHeight / 2}) rotate(90)`,
-    'text-anchor': 'middle' }, 'Popularność'));
+    'text-anchor': 'middle' }, translated('Popularność')));
 
   const lines = [
-    ['Twoja kasa', player, '', (d) => yMoney(d[1])],
-    ['Kasa Drabuła', rival, '', (d) => yMoney(d[3])],
-    ['Twoja popularność', player, '6 4', (d) => yPopularity(d[2])],
-    ['Popularność Drabuła', rival, '6 4', (d) => yPopularity(d[4])],
+    [translated('Twoja kasa'), player, '', (d) => yMoney(d[1])],
+    [translated('Kasa Drabuła'), rival, '', (d) => yMoney(d[3])],
+    [translated('Twoja popularność'), player, '6 4', (d) => yPopularity(d[2])],
+    [translated('Popularność Drabuła'), rival, '6 4', (d) => yPopularity(d[4])],
   ];
   lines.forEach(([name, colour, dash, y], i) => {
     const points = days.map((d) => `${x(d[0]).toFixed(1)},${y(d).toFixed(1)}`).join(' ');
@@ -96,12 +98,12 @@ export function courseChart(days, separator) {
 export function courseTable(days, separator) {
   const table = document.createElement('table');
   table.className = 'course-table';
-  table.createCaption().textContent = 'Tydzień po tygodniu';
+  table.createCaption().textContent = translated('Tydzień po tygodniu');
   const head = table.createTHead().insertRow();
   for (const title of ['Dzień', 'Twoja kasa', 'Popularność', 'Kasa Drabuła', 'Popularność Drabuła']) {
     const cell = document.createElement('th');
     cell.scope = 'col';
-    cell.textContent = title;
+    cell.textContent = translated(title);
     head.append(cell);
   }
   table.createTBody();

@@ -23,11 +23,11 @@ function panel(name) {
   bar.className = 'own-title';
   const title = document.createElement('h2');
   title.id = `${name}-title`;
-  title.textContent = titles[name];
+  title.textContent = translated(titles[name]);
   const close = document.createElement('button');
   close.type = 'button';
   close.dataset.name = 'close';
-  close.textContent = 'Zamknij';
+  close.textContent = translated('Zamknij');
   bar.append(title, close);
   const body = document.createElement('div');
   body.className = 'own-body';

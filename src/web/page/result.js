@@ -14,7 +14,7 @@ function endedAt(seconds) {
 export function bestTable(best, place, separator) {
   const table = document.createElement('table');
   table.className = 'best-games';
-  table.createCaption().textContent = 'Najlepsze wyniki';
+  table.createCaption().textContent = translated('Najlepsze wyniki');
   const head = table.createTHead().insertRow();
   for (const title of [translated('Miejsce'), translated('Koniec gry'), translated('Wynik'), translated('Dzień'), translated('Kasa'), translated('Kasa Drabuła')]) {
     const cell = document.createElement('th');
