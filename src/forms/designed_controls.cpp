@@ -10,6 +10,7 @@
 #include "text_fit.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -54,7 +55,8 @@ QLabel* makePicture(const layout::Control& design, QWidget* parent)
     return picture;
 }
 
-// Presses a button that is no default button when Enter is pressed on it.
+// Presses the focused button when Enter is pressed on it: one that is no default button in a
+// dialog, and every button of the main window, where Qt leaves Enter to the window.
 class FocusedEnterPresses : public QObject {
 public:
     using QObject::QObject;
@@ -78,6 +80,8 @@ QPushButton* makeButton(const layout::Control& design, QWidget* parent)
     auto* button = new QPushButton(shown(design.text), parent);
     switch (design.enter) {
     case layout::EnterKey::WhenFocused:
+        if (!qobject_cast<QDialog*>(parent->window()))
+            button->installEventFilter(new FocusedEnterPresses(button));
         break;
     case layout::EnterKey::Default:
         button->setDefault(true);

@@ -213,14 +213,17 @@ void KeyboardTest::pricesAndButtonsByTab()
         {"Button3", reinterpret_cast<QWidget**>(&PrzeciwnikForm)},
         {"Button5", reinterpret_cast<QWidget**>(&LokalForm)},
     };
-    for (const auto& [name, dialog] : buttons) {
-        auto* button = windows->control<QPushButton>(name);
-        QVERIFY2(tabTo(button), name);
-        inWindow([] { press(MainForm, Qt::Key_Space); },
-                 [dialog = *dialog](QWidget* window) {
-                     QCOMPARE(window, dialog);
-                     press(window, Qt::Key_Escape);
-                 });
+    // Space or Enter presses the focused button, as in the dialogs.
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        for (const auto& [name, dialog] : buttons) {
+            auto* button = windows->control<QPushButton>(name);
+            QVERIFY2(tabTo(button), name);
+            inWindow([key] { press(MainForm, key); },
+                     [dialog = *dialog](QWidget* window) {
+                         QCOMPARE(window, dialog);
+                         press(window, Qt::Key_Escape);
+                     });
+        }
     }
     // "Sztuczki" from day 50 on.
     windows->game.main.tricksEnabled = true;
