@@ -40,8 +40,9 @@ def wait_for(condition, seconds):
 
 
 def main():
-    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing")
     game = app()
+    # Listened to once the game is on the bus: the registry that passes the events on is up then.
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing")
     main_window = window(game, "Kuflomat")
     entry = find(main_window, "check menu item", "Pauza") or find(main_window, "menu item", "Pauza")
     if entry is None:
