@@ -79,12 +79,6 @@ void Game::ApplyIncome() noexcept
     main.cash.step(main.income);
 }
 
-void Game::RecordDay()
-{
-    course.record(
-        {main.day, main.cash, main.fame.progress(), przeciwnik.rivalCash, przeciwnik.popularnosc_drabul.progress()});
-}
-
 void Game::RecordVerdict(Outcome outcome)
 {
     if (verdictRecorded_)

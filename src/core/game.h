@@ -144,8 +144,15 @@ private:
     return false;
 }
 
+// The day's standing, recorded inside every day tick's guard; in line for the same reason.
+[[gnu::always_inline]] inline void Game::RecordDay()
+{
+    course.record(
+        {main.day, main.cash, main.fame.progress(), przeciwnik.rivalCash, przeciwnik.popularnosc_drabul.progress()});
+}
+
 // The cash label, the last step of most handlers; in line for the same reason.
-inline void Game::ShowCash()
+[[gnu::always_inline]] inline void Game::ShowCash()
 {
     writeMoneyText(main.lKasa, main.cash, decimalSeparator_);
 }

@@ -2,22 +2,14 @@
 
 namespace kuflomat {
 
-void GameCourse::record(const DayRecord& day)
+void GameCourse::halve() noexcept
 {
-    if (skipped_ + 1 < stride_) {
-        ++skipped_;
-        return;
-    }
-    skipped_ = 0;
-    if (days_.size() == kCapacity) {
-        // Keeps the first day and every second one after it.
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < days_.size(); i += 2)
-            days_[kept++] = days_[i];
-        days_.resize(kept);
-        stride_ *= 2;
-    }
-    days_.push_back(day);
+    // Keeps the first day and every second one after it; shrinking allocates nothing.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < days_.size(); i += 2)
+        days_[kept++] = days_[i];
+    days_.erase(days_.begin() + static_cast<std::ptrdiff_t>(kept), days_.end());
+    stride_ *= 2;
 }
 
 }  // namespace kuflomat

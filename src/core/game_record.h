@@ -26,10 +26,25 @@ class GameCourse {
 public:
     static constexpr std::size_t kCapacity = 1024;
 
-    void record(const DayRecord& day);
+    // In line, and nothing that may raise on the way of a day that is passed over or fits: it
+    // runs inside every day tick's guard, where in WebAssembly a call that may raise is a trip
+    // through the module's script.
+    [[gnu::always_inline]] void record(const DayRecord& day)
+    {
+        if (skipped_ + 1 < stride_) {
+            ++skipped_;
+            return;
+        }
+        skipped_ = 0;
+        if (days_.size() == kCapacity)
+            halve();
+        days_.push_back(day);
+    }
     const std::vector<DayRecord>& days() const { return days_; }
 
 private:
+    void halve() noexcept;
+
     std::vector<DayRecord> days_;
     int stride_ = 1;   // one day kept in every stride_
     int skipped_ = 0;  // days passed over since the last one kept

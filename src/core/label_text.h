@@ -13,7 +13,7 @@ namespace kuflomat {
 // arithmetic. emscripten's library assigns a text out of line, a call that may raise, even when the
 // storage holds the text; setting the size in line and copying calls out only to grow the storage.
 // Elsewhere a guarded call costs nothing until something is raised.
-inline void writeLabel(std::string& label, std::string_view text)
+[[gnu::always_inline]] inline void writeLabel(std::string& label, std::string_view text)
 {
 #if defined(_LIBCPP_VERSION)
     label.__resize_default_init(text.size());

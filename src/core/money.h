@@ -65,7 +65,8 @@ std::size_t composeMoneyText(char* out, float value, std::string_view separator)
 
 // The same text written into `label`, reusing its storage.
 void writeLongMoneyText(std::string& label, float value, std::string_view separator);
-inline void writeMoneyText(std::string& label, float value, std::string_view separator)
+// Always in line: out of line, it is a call that may raise inside every handler that shows money.
+[[gnu::always_inline]] inline void writeMoneyText(std::string& label, float value, std::string_view separator)
 {
     // Laid out on the stack and written at once, or for an unusually long separator in the label
     // itself.
