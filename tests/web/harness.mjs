@@ -165,10 +165,10 @@ export async function waitForDay(page, day, timeout = 20000) {
 }
 
 // Pauses or resumes the game through its menu, with the mouse, so that no box that opens meanwhile
-// takes the keys; waits until the main window's caption says so.
+// takes the keys; waits until the menu's entry is checked (or not), in any language.
 export async function setPaused(page, on) {
-  const caption = () => page.$eval('[data-window="MainForm"] .titlebar .caption', (el) => el.textContent);
-  if ((await caption() === 'Kuflomat - pauza') === on) return;
+  const checked = () => page.$eval(controlSel('MainForm', 'Pauza1'), (el) => el.getAttribute('aria-checked') === 'true');
+  if ((await checked()) === on) return;
   // A box that opens meanwhile takes the focus and may close the menu: then it is opened again.
   for (let attempt = 0; ; ++attempt) {
     await page.click(controlSel('MainForm', 'Gra1'));
@@ -178,7 +178,7 @@ export async function setPaused(page, on) {
     });
     if (clicked) break;
   }
-  await waitFor(page, (paused) => (document.querySelector('[data-window="MainForm"] .titlebar .caption').textContent === 'Kuflomat - pauza') === paused, on);
+  await waitFor(page, (paused) => (document.querySelector('[data-window="MainForm"] [data-name="Pauza1"]').getAttribute('aria-checked') === 'true') === paused, on);
 }
 
 // Closes a box through the mouse, as a player does: a click on its title bar brings it to the

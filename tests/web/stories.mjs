@@ -184,11 +184,14 @@ export const stories = {
   },
 
   // The worked example of a day: Edit1 lowered to 3; the tick books 21 x 27/13 x 0.1.
-  // A day every 8 s: the price is typed long before the first tick, however busy the machine.
+  // A day every 8 s, and the price typed paused: the first tick reads the whole of it, however
+  // slowly the keys come.
   async 'a typed price and the next day\'s cash'({ browser, url }) {
     const page = await openGame(browser, url, '?tempo=0.5');
+    await setPaused(page, true);
+    equal(await dayOf(page), 1, 'paused before the first tick');
     await typeInto(page, 'MainForm', 'Edit1', '3');
-    equal(await dayOf(page), 1, 'typed before the first tick');
+    await setPaused(page, false);
     await waitForDay(page, 2, 60000);
     equal(await text(page, 'MainForm', 'lKasa'), '1004,36151123047', 'cash after the tick');
     expect((await text(page, 'MainForm', 'fame')).startsWith('21%'), 'popularity 21');
@@ -544,12 +547,14 @@ export const stories = {
     expect(await page.$eval('#failed', (el) => el.hidden), 'the module still runs');
   },
 
-  // Under an English locale prices take a decimal point. A day every 8 s: typed before the first
-  // tick, the cash read before the second.
+  // Under an English locale prices take a decimal point. A day every 8 s, and the price typed
+  // paused: the first tick reads the whole of it, and the cash is read before the second.
   async 'the locale\'s decimal separator'({ browser, url }) {
     const page = await openGame(browser, url, '?tempo=0.5');
+    await setPaused(page, true);
+    equal(await dayOf(page), 1, 'paused before the first tick');
     await typeInto(page, 'MainForm', 'Edit3', '1.5');
-    equal(await dayOf(page), 1, 'typed before the first tick');
+    await setPaused(page, false);
     await waitForDay(page, 2, 60000);
     equal(await text(page, 'MainForm', 'lKasa'), '1004.31536865234', 'cash with a decimal point');
   },
