@@ -164,21 +164,38 @@ export async function waitForDay(page, day, timeout = 20000) {
     day, timeout);
 }
 
+// How many boxes the page has opened since the first call: a box takes the focus and closes an
+// open menu, so a story tells from this whether a key or click of its own may have gone to one.
+export function boxesOpened(page) {
+  return page.evaluate(() => {
+    if (window.storyBoxesOpened === undefined) {
+      window.storyBoxesOpened = 0;
+      new MutationObserver((changes) => {
+        for (const change of changes) for (const n of change.addedNodes) if (n.dataset?.box) ++window.storyBoxesOpened;
+      }).observe(document.body, { childList: true, subtree: true });
+    }
+    return window.storyBoxesOpened;
+  });
+}
+
 // Pauses or resumes the game through its menu, with the mouse, so that no box that opens meanwhile
-// takes the keys; waits until the menu's entry is checked (or not), in any language.
+// takes the keys; waits until the menu's entry is checked (or not), in any language. A box that
+// opened on the way may have closed the menu under the click: then, and only then, it is clicked
+// again.
 export async function setPaused(page, on) {
   const checked = () => page.$eval(controlSel('MainForm', 'Pauza1'), (el) => el.getAttribute('aria-checked') === 'true');
-  if ((await checked()) === on) return;
-  // A box that opens meanwhile takes the focus and may close the menu: then it is opened again.
-  for (let attempt = 0; ; ++attempt) {
+  for (let attempt = 0; attempt < 20; ++attempt) {
+    if ((await checked()) === on) return;
+    const opened = await boxesOpened(page);
     await page.click(controlSel('MainForm', 'Gra1'));
-    const clicked = await page.click(controlSel('MainForm', 'Pauza1')).then(() => true, (error) => {
-      if (attempt >= 10) throw error;
-      return false;
-    });
-    if (clicked) break;
+    const clicked = await page.click(controlSel('MainForm', 'Pauza1')).then(() => true, () => false);
+    const until = Date.now() + 20000;
+    while ((await checked()) !== on && clicked && (await boxesOpened(page)) === opened) {
+      if (Date.now() > until) throw new StoryFailure(`the pause entry did not turn ${on ? 'on' : 'off'}`);
+      await sleep(20);
+    }
   }
-  await waitFor(page, (paused) => (document.querySelector('[data-window="MainForm"] [data-name="Pauza1"]').getAttribute('aria-checked') === 'true') === paused, on);
+  expect((await checked()) === on, 'the boxes never let the pause entry be clicked');
 }
 
 // Closes a box through the mouse, as a player does: a click on its title bar brings it to the

@@ -1,6 +1,6 @@
 // The browser stories: the game played in Chromium through the page's contract.
 import {
-  StoryFailure, agreeToLeave, boxes, closeBox, controlSel, dayOf, equal, expect, layoutOf, openGame, paste, reachable, setPaused, shown, sleep, text, typeInto,
+  StoryFailure, agreeToLeave, boxes, boxesOpened, closeBox, controlSel, dayOf, equal, expect, layoutOf, openGame, paste, reachable, setPaused, shown, sleep, text, typeInto,
   waitFor, waitForDay, windowSel,
 } from './harness.mjs';
 
@@ -27,20 +27,13 @@ async function daysPassClosingBoxes(page, day, timeout = 20000) {
 // that opened meanwhile may have taken the key or the click: then, and only then, the boxes are
 // closed and it is done again. Without a new box, the page not reaching `done` is its fault.
 async function amidBoxes(page, act, done, timeout = 20000) {
-  await page.evaluate(() => {
-    if (window.storyBoxesOpened !== undefined) return;
-    window.storyBoxesOpened = 0;
-    new MutationObserver((changes) => {
-      for (const change of changes) for (const n of change.addedNodes) if (n.dataset?.box) ++window.storyBoxesOpened;
-    }).observe(document.body, { childList: true, subtree: true });
-  });
   for (let round = 0; ; ++round) {
     for (const box of await boxes(page)) await closeBox(page, box.id).catch(() => {});
     if (round > 0 && await page.evaluate(done)) return;
-    const opened = await page.evaluate(() => window.storyBoxesOpened);
+    const opened = await boxesOpened(page);
     await act();
     const until = Date.now() + timeout;
-    while (!(await page.evaluate(done)) && (await page.evaluate(() => window.storyBoxesOpened)) === opened) {
+    while (!(await page.evaluate(done)) && (await boxesOpened(page)) === opened) {
       expect(Date.now() < until, `nothing happened in ${timeout} ms`);
       await sleep(20);
     }
