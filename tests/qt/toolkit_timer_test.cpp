@@ -28,6 +28,11 @@ bool watchdogFired();
 using toolkit::BoxIcon;
 using toolkit::ReentrantTimer;
 
+namespace {
+// Long enough only to tell a hang: a loaded machine's slow steps must never reach it.
+constexpr int kHang = 30000;
+}  // namespace
+
 class TimerTest : public QObject {
     Q_OBJECT
 
@@ -52,7 +57,7 @@ void TimerTest::startsAtConstruction()
 
 void TimerTest::handlerWaitingInBoxIsCalledAgainNested()
 {
-    support::armWatchdog();
+    support::armWatchdog(kHang);
     int depth = 0;
     int maxDepth = 0;
     int outerCalls = 0;
@@ -77,7 +82,7 @@ void TimerTest::handlerWaitingInBoxIsCalledAgainNested()
         }
         --depth;
     });
-    QTRY_VERIFY_WITH_TIMEOUT(finished, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(finished, kHang);
     QVERIFY(!support::watchdogFired());
     QCOMPARE(outerCalls, 1);
     QVERIFY2(nestedCalls >= 3, qPrintable(QString::number(nestedCalls)));
@@ -90,7 +95,7 @@ void TimerTest::handlerWaitingInBoxIsCalledAgainNested()
 // resume the outer call; it resumes once the nested call has run to its end.
 void TimerTest::nestedHandlersReturnInnermostFirst()
 {
-    support::armWatchdog();
+    support::armWatchdog(kHang);
     int depth = 0;
     QStringList order;
     bool finished = false;
@@ -116,7 +121,7 @@ void TimerTest::nestedHandlersReturnInnermostFirst()
         }
         --depth;
     });
-    QTRY_VERIFY_WITH_TIMEOUT(finished, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(finished, kHang);
     QVERIFY(!support::watchdogFired());
     QVERIFY(outerStillWaitingAfterItsBoxClosed);
     QCOMPARE(order, (QStringList{QStringLiteral("nested returned"), QStringLiteral("outer returned")}));
@@ -193,11 +198,11 @@ void TimerTest::intervalZeroNeverFallsDue()
 // again, nested, as well.
 void TimerTest::ticksNestInsideModalDialog()
 {
-    support::armWatchdog();
+    support::armWatchdog(kHang);
     QWidget mainWindow;
     mainWindow.resize(300, 200);
     mainWindow.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow, kHang));
     toolkit::Dialog dialog(&mainWindow, QStringLiteral("Okno"), QSize(200, 100));
 
     int depth = 0;
@@ -223,7 +228,7 @@ void TimerTest::ticksNestInsideModalDialog()
         dialog.showModal();
         shownReturned = true;
     });
-    QTRY_VERIFY_WITH_TIMEOUT(shownReturned, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(shownReturned, kHang);
     QVERIFY(!support::watchdogFired());
     QVERIFY(outerInDialog);
     QVERIFY(nestedCallsInDialog >= 2);
