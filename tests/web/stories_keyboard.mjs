@@ -199,6 +199,13 @@ export const stories = {
       { role: 'progressbar', name: 'Popularność Drabuła', valuemin: 0, valuemax: 100 },
     ], [{ role: 'generic', name: '20%' }]);
     await dialog('Button2', 'HelpForm', [{ role: 'dialog', modal: true }, { role: 'textbox', name: 'Pomoc' }]);
+    // Enter presses the rival's OK, though it is no default button, as Space does.
+    await page.click(controlSel('MainForm', 'Button3'));
+    await waitFor(page, () => !document.querySelector('[data-window="PrzeciwnikForm"]').hidden);
+    await page.focus(controlSel('PrzeciwnikForm', 'Button1'));
+    await page.keyboard.press('Enter');
+    await waitFor(page, () => document.querySelector('[data-window="PrzeciwnikForm"]').hidden)
+      .catch(() => faults.push("Przeciwnik: Enter on OK did not close it"));
     await page.keyboard.press('F1');
     await waitFor(page, () => !document.querySelector('[data-window="HelpForm"]').hidden);
     await page.keyboard.press('Escape');
@@ -227,6 +234,13 @@ export const stories = {
       { role: 'link', name: 'https://kuflomat.example/' },
       { role: 'button', name: 'OK', focused: true },
     ]);
+    // Enter on the address follows it and closes nothing.
+    await page.evaluate(() => { window.followed = []; window.open = (address) => { window.followed.push(address); return null; }; });
+    await page.focus(controlSel('AboutForm', 'Label6'));
+    await page.keyboard.press('Enter');
+    await waitFor(page, () => window.followed.length > 0);
+    await sleep(200);
+    if (await page.$eval(windowSel('AboutForm'), (el) => el.hidden)) faults.push('About: Enter on the address closed the box');
     await page.keyboard.press('Escape');
 
     // A box: an alert named by its caption, its icon's kind and its text read as its description.

@@ -63,8 +63,8 @@ function buildButton(win, c) {
   element.className = 'button';
   element.textContent = c.text || '';
   element.addEventListener('click', () => post(Kind.Click, win.name, c.name));
-  // A button that is nobody's default ignores Enter even with the focus.
-  if (c.enter === 'never') element.addEventListener('keydown', (e) => { if (e.key === 'Enter') e.preventDefault(); });
+  // A button that is nobody's default (c.enter 'never') is still pressed by Enter while it has the
+  // focus, as Space presses it and as on the desktop: the browser's own press of a focused button.
   return element;
 }
 

@@ -100,7 +100,8 @@ function listenToWindowKeys(win) {
     if (e.key === 'Escape') {
       e.preventDefault();
       post(Kind.Close, design.name, '');
-    } else if (e.key === 'Enter' && design.defaultButton && !(e.target instanceof HTMLButtonElement)) {
+    } else if (e.key === 'Enter' && design.defaultButton && !(e.target instanceof HTMLButtonElement) && !e.defaultPrevented) {
+      // A control that took Enter itself (a link followed) leaves the dialog open.
       e.preventDefault();
       post(Kind.Click, design.name, design.defaultButton);
     }
