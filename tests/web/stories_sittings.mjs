@@ -88,8 +88,11 @@ export const stories = {
 
   async 'Wiadomości lists every box, newest first, and follows the game'({ browser, url }) {
     const page = await openGame(browser, url);
+    // A slow machine may pass a day while the box comes: it is listed under the day it came on.
+    const typedOn = await dayOf(page);
     await typeInto(page, 'MainForm', 'Edit1', 'x');
     await waitFor(page, () => document.querySelectorAll('[data-box]').length === 1);
+    const shownBy = await dayOf(page);
     const [first] = await boxes(page);
     await page.keyboard.press('Enter');
     await typeInto(page, 'MainForm', 'Edit1', '2');
@@ -97,7 +100,10 @@ export const stories = {
     await page.keyboard.press('F4');
     await page.waitForSelector('[data-window="WiadomosciForm"]:not([hidden])');
     const items = () => page.$$eval('[data-window="WiadomosciForm"] [role="option"]', (all) => all.map((el) => el.textContent));
-    equal(JSON.stringify(await items()), JSON.stringify([`Dzień 1 · ${first.caption}${first.text}`]), 'the list');
+    const listed = JSON.stringify(await items());
+    const wanted = Array.from({ length: shownBy - typedOn + 1 },
+      (_, i) => JSON.stringify([`Dzień ${typedOn + i} · ${first.caption}${first.text}`]));
+    expect(wanted.includes(listed), `the list: wanted one of ${wanted.join(' ')}, found ${listed}`);
     equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'listbox', 'the focus in the list');
     // It follows the game while open, and blocks nothing: a field of the main window still types.
     await typeInto(page, 'MainForm', 'Edit2', 'y');
