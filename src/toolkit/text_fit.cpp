@@ -36,7 +36,7 @@ int widthAt(QWidget* widget, int stretch, const std::function<int()>& measure)
 // the face has no such table, measured at 100.
 int faceStretch(QWidget* widget, int natural, const std::function<int()>& measure)
 {
-    // The width classes 1 to 9 of the OpenType specification, as percentages of the normal width.
+    // A face's width classes 1 to 9, as percentages of the normal width.
     constexpr int kStretchOfClass[] = {50, 62, 75, 87, 100, 112, 125, 150, 200};
     const QByteArray os2 = QRawFont::fromFont(widget->font()).fontTable("OS/2");
     if (os2.size() >= 8) {
