@@ -189,6 +189,12 @@ QWidget* makeControl(const layout::Control& design, QWidget* parent)
     return nullptr;
 }
 
+// Whether a control shows its design's own text or the player's language's.
+toolkit::TextOrigin origin(const QString& shownText, const layout::Control& design)
+{
+    return shownText == text(design.text) ? toolkit::TextOrigin::Design : toolkit::TextOrigin::Translation;
+}
+
 void place(QWidget* widget, const layout::Control& design)
 {
     switch (design.kind) {
@@ -196,16 +202,19 @@ void place(QWidget* widget, const layout::Control& design)
         return;
     case layout::Kind::Label:
         if (design.autoSize) {
+            auto* label = static_cast<QLabel*>(widget);
             widget->move(design.rect.left, design.rect.top);
-            toolkit::fitLabelWidth(static_cast<QLabel*>(widget), design.rect.width);
-            toolkit::fitLabelHeight(static_cast<QLabel*>(widget), design.rect.height);
+            toolkit::fitLabelWidth(label, design.rect.width, origin(label->text(), design));
+            toolkit::fitLabelHeight(label, design.rect.height);
             return;
         }
         break;
-    case layout::Kind::CheckBox:
+    case layout::Kind::CheckBox: {
+        auto* box = static_cast<QCheckBox*>(widget);
         widget->setGeometry(geometry(design.rect));
-        toolkit::fitButtonWidth(static_cast<QCheckBox*>(widget), design.rect.width);
+        toolkit::fitButtonWidth(box, design.rect.width, origin(box->text(), design));
         return;
+    }
     default:
         break;
     }

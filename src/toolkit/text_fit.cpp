@@ -134,12 +134,13 @@ QSize labelSize(QLabel* label)
         .expandedTo(label->minimumSize());
 }
 
-void fitLabelWidth(QLabel* label, int designWidth)
+void fitLabelWidth(QLabel* label, int designWidth, TextOrigin origin)
 {
     const auto measure = [label] { return labelSize(label).width(); };
     const int natural = widthAt(label, 0, measure);
     const double ratio = natural > 0 ? static_cast<double>(designWidth) / natural : 1.0;
-    if (designWidth <= 0 || std::abs(natural - designWidth) <= 1) {
+    const bool fitsAsItIs = origin == TextOrigin::Translation && natural <= designWidth;
+    if (designWidth <= 0 || std::abs(natural - designWidth) <= 1 || fitsAsItIs) {
         label->resize(labelSize(label));
     } else if (ratio < kMinRatio || ratio > kMaxRatio) {
         label->resize(std::max(designWidth, natural), labelSize(label).height());
@@ -160,11 +161,12 @@ void fitLabelHeight(QLabel* label, int designHeight)
     label->resize(label->width(), std::max(designHeight, inkBottom));
 }
 
-void fitButtonWidth(QAbstractButton* button, int designWidth)
+void fitButtonWidth(QAbstractButton* button, int designWidth, TextOrigin origin)
 {
     const auto measure = [button] { return button->sizeHint().width(); };
     const int natural = widthAt(button, 0, measure);
-    if (std::abs(natural - designWidth) > 1) {
+    const bool fitsAsItIs = origin == TextOrigin::Translation && natural <= designWidth;
+    if (std::abs(natural - designWidth) > 1 && !fitsAsItIs) {
         // Only the text changes: the box and the gap before the text keep their size.
         const int text = QFontMetrics(button->font()).horizontalAdvance(button->text());
         const int room = text - (natural - designWidth);

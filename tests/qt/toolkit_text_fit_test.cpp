@@ -1,9 +1,11 @@
 // A label's size as the text fitting measures it is the label's own hint, for every kind of label;
-// and a label fitted to a design width measures that width where a stretch of its face gives it.
+// and a label fitted to a design width measures that width where a stretch of its face gives it;
+// a translation keeps its face's own width where it fits the design's, and is narrowed where not.
 
 #include "fonts.h"
 #include "text_fit.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QtTest>
 
@@ -16,6 +18,8 @@ private slots:
     void labelSizeIsTheLabelsHint();
     void fittedLabelMeasuresItsDesignWidth_data();
     void fittedLabelMeasuresItsDesignWidth();
+    void translationKeepsItsWidthWhereItFits_data();
+    void translationKeepsItsWidthWhereItFits();
 };
 
 namespace {
@@ -130,6 +134,50 @@ void TextFitTest::fittedLabelMeasuresItsDesignWidth()
         // Fitted again from a clean font, as the windows build it.
         label.setFont(toolkit::designFont(face, height, bold));
     }
+}
+
+void TextFitTest::translationKeepsItsWidthWhereItFits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("room");  // the design's width against the text's own
+    QTest::addColumn<bool>("keepsItsWidth");
+    QTest::newRow("much room") << "Popularity: " << 1.2 << true;
+    QTest::newRow("a little room") << "Popularity: " << 1.05 << true;
+    QTest::newRow("just its width") << "Cash: " << 1.0 << true;
+    QTest::newRow("a little short") << "Your shop's age:" << 0.94 << false;
+    QTest::newRow("much too short") << "days :-)" << 0.7 << false;
+}
+
+void TextFitTest::translationKeepsItsWidthWhereItFits()
+{
+    QFETCH(QString, text);
+    QFETCH(double, room);
+    QFETCH(bool, keepsItsWidth);
+    const QFont face = toolkit::designFont(QStringLiteral("Times New Roman"), 13);
+    QWidget window;
+    QLabel label(text, &window);
+    label.setFont(face);
+    const int natural = label.sizeHint().width();
+    const int design = qRound(natural * room);
+    toolkit::fitLabelWidth(&label, design, toolkit::TextOrigin::Translation);
+    if (keepsItsWidth) {
+        QCOMPARE(label.font(), face);
+        QCOMPARE(label.width(), natural);
+    } else {
+        // Narrowed to the design's width where a stretch gives it; never cut.
+        QVERIFY2(label.width() <= std::max(design + 1, natural), qPrintable(QString::number(label.width())));
+        QCOMPARE(label.size(), label.sizeHint());
+    }
+    QVERIFY(label.width() >= label.sizeHint().width());
+
+    QCheckBox box(text, &window);
+    box.setFont(face);
+    const int boxNatural = box.sizeHint().width();
+    const int boxDesign = qRound(boxNatural * room);
+    toolkit::fitButtonWidth(&box, boxDesign, toolkit::TextOrigin::Translation);
+    QCOMPARE(box.width(), boxDesign);
+    if (keepsItsWidth)
+        QCOMPARE(box.font(), face);
 }
 
 QTEST_MAIN(TextFitTest)
