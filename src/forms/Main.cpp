@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "catalogue.h"
 #include "designed_controls.h"
 #include "pause_mark.h"
 #include "spoken_notice.h"
@@ -137,7 +138,7 @@ void TMainForm::bindSittingEntry(QAction* action, layout::Sitting sitting)
         break;
     case layout::Sitting::Standing:
         connect(action, &QAction::triggered, this,
-                [this] { forms::announce(QString::fromStdString(layout::standing(game))); });
+                [this] { forms::announce(QString::fromStdString(layout::standing(game, i18n::translatedUtf8))); });
         break;
     case layout::Sitting::None:
         break;
@@ -175,7 +176,7 @@ void TMainForm::refresh()
 {
     bound.show(game);
     timers.follow(game);
-    forms::announce(QString::fromStdString(tricksNews.after(game)));
+    forms::announce(QString::fromStdString(tricksNews.after(game, i18n::translatedUtf8)));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

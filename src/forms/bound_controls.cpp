@@ -1,5 +1,6 @@
 #include "bound_controls.h"
 
+#include "catalogue.h"
 #include "clickable_label.h"
 #include "spoken_notice.h"
 
@@ -88,7 +89,7 @@ void BoundControls::perform(const layout::Binding& binding, const layout::Input&
     if (binding.run != nullptr && game != nullptr) {
         const std::size_t boxesBefore = game->messages.shownCount();
         binding.run(*game, binding.argument, input);
-        announce(QString::fromStdString(layout::purchaseNews(*game, binding, boxesBefore)));
+        announce(QString::fromStdString(layout::purchaseNews(*game, binding, boxesBefore, i18n::translatedUtf8)));
     }
     if (done)
         done(binding);

@@ -4,6 +4,7 @@
 // xgettext; the build joins both into po/kuflomat.pot.
 //   kuflomat-texts > design.pot
 #include "accessible_names.h"
+#include "spoken_news.h"
 #include "window_designs.h"
 
 #include "best_games.h"
@@ -127,6 +128,9 @@ int main()
             pot.add(read.readAs, place + ":readAs");
         }
     }
+    // What a screen reader is told of its own accord: %1, %2... are the figures, in the same order.
+    for (const std::string_view said : {layout::kStandingSaid, layout::kPurchaseSaid, layout::kTricksOpenSaid})
+        pot.add(said, "spoken");
     // The texts that name the decimal separator, once more for a language whose usual separator is
     // the point: its players whose locale writes a comma read of the comma (the catalogue's lookup
     // takes this context first while the separator is a comma).

@@ -5,6 +5,7 @@
 #include "game.h"
 #include "window_designs.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace layout {
@@ -20,9 +21,21 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-std::string money(std::string_view caption)
+// The wording with %1..%9 replaced by the figures, in the order the wording asks for them.
+std::string filled(std::string_view wording, std::initializer_list<std::string_view> figures)
 {
-    return std::string(trimmed(caption)) + " zł";
+    std::string out;
+    for (std::size_t i = 0; i < wording.size(); ++i) {
+        const char next = i + 1 < wording.size() ? wording[i + 1] : '\0';
+        const std::size_t figure = static_cast<std::size_t>(next - '1');
+        if (wording[i] == '%' && next >= '1' && next <= '9' && figure < figures.size()) {
+            out += figures.begin()[figure];
+            ++i;
+        } else {
+            out += wording[i];
+        }
+    }
+    return out;
 }
 
 const Window* windowNamed(std::string_view name)
@@ -48,14 +61,21 @@ bool buys(const Binding& binding)
 
 }  // namespace
 
-std::string standing(const kuflomat::Game& game)
+std::string untranslated(std::string_view text)
 {
-    return "Kasa: " + money(game.main.lKasa) + ", dzień " + game.main.lDnie + ", popularność " +
-           std::to_string(game.main.fame.progress()) + "%. Drabuł: kasa " + money(game.przeciwnik.lKasa_drabul) +
-           ", popularność " + std::to_string(game.przeciwnik.popularnosc_drabul.progress()) + "%.";
+    return std::string(text);
 }
 
-std::string purchaseNews(const kuflomat::Game& game, const Binding& binding, std::size_t boxesBefore)
+std::string standing(const kuflomat::Game& game, Translate translate)
+{
+    return filled(translate(kStandingSaid),
+                  {trimmed(game.main.lKasa), trimmed(game.main.lDnie), std::to_string(game.main.fame.progress()),
+                   trimmed(game.przeciwnik.lKasa_drabul),
+                   std::to_string(game.przeciwnik.popularnosc_drabul.progress())});
+}
+
+std::string purchaseNews(const kuflomat::Game& game, const Binding& binding, std::size_t boxesBefore,
+                         Translate translate)
 {
     if (!buys(binding) || game.messages.shownCount() != boxesBefore)
         return {};
@@ -66,14 +86,14 @@ std::string purchaseNews(const kuflomat::Game& game, const Binding& binding, std
     if (what.empty())
         if (const Control* control = window->find(binding.control))
             what = std::string(control->text);
-    return "Zrobione: " + what + ". Kasa: " + money(game.main.lKasa) + ".";
+    return filled(translate(kPurchaseSaid), {translate(what), trimmed(game.main.lKasa)});
 }
 
-std::string TricksNews::after(const kuflomat::Game& game)
+std::string TricksNews::after(const kuflomat::Game& game, Translate translate)
 {
     const bool wasOpen = open_;
     open_ = game.main.tricksEnabled;
-    return open_ && !wasOpen ? "Od dziś możesz używać sztuczek: przycisk Sztuczki jest dostępny." : std::string{};
+    return open_ && !wasOpen ? translate(kTricksOpenSaid) : std::string{};
 }
 
 }  // namespace layout

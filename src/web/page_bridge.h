@@ -47,6 +47,8 @@ void pageAskNewGame(bool underWay);
 void pageShowMessages();
 // Has a screen reader say `text` once, politely; nothing for an empty text.
 void pageSay(const std::string& text);
+// A design text in the visitor's language, from the page's catalogue (the text itself in Polish).
+std::string pageTranslated(std::string_view text);
 void pageAddMessages(const std::string& messagesJson);
 
 // The page's localStorage. Reading: the text under the key, or nothing when there is none or the

@@ -147,7 +147,7 @@ void PageWindows::controlEvent(const PageEvent& event)
     if (binding->run != nullptr) {
         const std::size_t boxesBefore = game_->messages.shownCount();
         binding->run(*game_, binding->argument, input);
-        pageSay(layout::purchaseNews(*game_, *binding, boxesBefore));
+        pageSay(layout::purchaseNews(*game_, *binding, boxesBefore, pageTranslated));
     }
     if (!binding->opens.empty())
         showDialog(binding->opens);
@@ -177,7 +177,7 @@ void PageWindows::sittingEvent(layout::Sitting sitting)
         pageShowMessages();
         break;
     case layout::Sitting::Standing:
-        pageSay(layout::standing(*game_));
+        pageSay(layout::standing(*game_, pageTranslated));
         break;
     case layout::Sitting::None:
         break;
@@ -239,7 +239,7 @@ void PageWindows::flush()
     if (!dirty_ || !game_)
         return;
     dirty_ = false;
-    pageSay(tricksNews_.after(*game_));
+    pageSay(tricksNews_.after(*game_, pageTranslated));
     const kuflomat::Game& game = *game_;
 
     StateWriter state;

@@ -2,8 +2,10 @@
 # What a screen reader hears of the game through AT-SPI: the notifications it speaks as they are
 # shown (as Orca speaks a desktop's notifications), listened to as the reader listens. The standing
 # when asked for from the menu, a purchase's result once, and nothing from the captions that
-# change every few seconds.
+# change every few seconds. In the game's language: Polish, or English when LANGUAGE asks for it,
+# the money with the separator of the locale.
 #   screen_reader_hears.py        (the game already running on this session's bus)
+import os
 import re
 import signal
 import time
@@ -14,6 +16,31 @@ from gi.repository import GLib
 from screen_reader_actions import app, fail, find, window
 
 heard = []
+
+# What the player finds and hears in each language; {cash} is the money as the locale writes it.
+WORDS = {
+    "pl": {
+        "standing entry": "Stan gry",
+        "standing": r"Kasa: {cash} zł, dzień \d+, popularność \d+%\. Drabuł: kasa {cash} zł, popularność \d+%\.",
+        "campaigns": "Reklama",
+        "campaign": "Reklamuj: Ulotki - 200 zł",
+        "bought": r"Zrobione: Reklamuj: Ulotki - 200 zł\. Kasa: {cash} zł\.",
+        "cash": r"-?\d+(,\d+)?",
+    },
+    "en": {
+        "standing entry": "Game status",
+        "standing": r"Cash: {cash} zł, day \d+, popularity \d+%\. Drabuł: cash {cash} zł, popularity \d+%\.",
+        "campaigns": "Advertising",
+        "campaign": "Advertise: Leaflets - 200 zł",
+        "bought": r"Done: Advertise: Leaflets - 200 zł\. Cash: {cash} zł\.",
+        "cash": r"-?\d+(\.\d+)?",
+    },
+}
+words = WORDS["en" if os.environ.get("LANGUAGE", "").startswith("en") else "pl"]
+
+
+def said(key):
+    return words[key].replace("{cash}", words["cash"])
 
 
 def on_showing(event):
@@ -59,19 +86,17 @@ def main():
     # Listened to once the game is on the bus: the registry that passes the events on is up then.
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     main_window = window(game, "Kuflomat")
-    entry = find(main_window, "menu item", "Stan gry")
+    entry = find(main_window, "menu item", words["standing entry"])
     if entry is None:
-        fail("no menu item 'Stan gry'")
+        fail("no menu item %r" % words["standing entry"])
     press(entry)
     # Days may have gone by on a busy machine: the figures are read as they stand.
-    hear("the standing",
-         r"Kasa: -?\d+ zł, dzień \d+, popularność \d+%\. Drabuł: kasa -?\d+ zł, popularność \d+%\.",
-         lambda: press(entry))
+    hear("the standing", said("standing"), lambda: press(entry))
 
-    press(find(main_window, "push button", "Reklama"))
-    dialog = window(game, "Reklama")
-    press(find(dialog, "push button", "Reklamuj: Ulotki - 200 zł"))
-    hear("a campaign bought", r"Zrobione: Reklamuj: Ulotki - 200 zł\. Kasa: -?\d+ zł\.")
+    press(find(main_window, "push button", words["campaigns"]))
+    dialog = window(game, words["campaigns"])
+    press(find(dialog, "push button", words["campaign"]))
+    hear("a campaign bought", said("bought"))
     press(find(dialog, "push button", "OK"))
 
     # Days go by (a day every 4 s at the game's speed): the cash and the day change, unsaid.

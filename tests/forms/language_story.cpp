@@ -5,6 +5,7 @@
 // KUFLOMAT_SHOTS to a folder for a picture of every window).
 #include "main_window_fixture.h"
 
+#include "spoken_news.h"
 #include "window_designs.h"
 
 #include "application.h"
@@ -35,20 +36,22 @@ struct Language {
     QString cashLabel;
     QString helpSays;
     QString gameMenu;
+    QString standingSays;  // the screen reader's summary, up to the cash
 };
 
 const Language kEnglish{
     QStringLiteral("."),      QStringLiteral("1,5"),
     QStringLiteral("1.5"),    QStringLiteral("Only numbers and a decimal point may be typed in this field!!!"),
     QStringLiteral("Cash: "), QStringLiteral("Only \nthe decimal point is allowed!!!"),
-    QStringLiteral("&Game")};
+    QStringLiteral("&Game"),  QStringLiteral("Cash: ")};
 const Language kPolish{QStringLiteral(","),
                        QStringLiteral("1.5"),
                        QStringLiteral("1,5"),
                        QStringLiteral("W tym polu można wpisywać tylko liczby i przecinek!!!"),
                        QStringLiteral("Ilość kasy: "),
                        QStringLiteral("jest tylko i wyłącznie przecinek!!!"),
-                       QStringLiteral("&Gra")};
+                       QStringLiteral("&Gra"),
+                       QStringLiteral("Kasa: ")};
 
 QString name(std::string_view text)
 {
@@ -144,6 +147,15 @@ void LanguageStory::separatorAndTextsComeTogether()
     QVERIFY2(refused.contains(expected.fieldWarning), qPrintable(refused.join(u'\n')));
     const QStringList quiet = typedAndADay(expected.rightPrice);
     QVERIFY2(!quiet.contains(expected.fieldWarning), qPrintable(quiet.join(u'\n')));
+
+    // What the screen reader says of the standing: the language's words, the cash as the window
+    // writes it (half a złoty on top, so that the separator shows).
+    windows.game.main.cash.step(0.5);
+    typedAndADay(expected.rightPrice);
+    const QString cash = windows.control<QLabel>("lKasa")->text().trimmed();
+    QVERIFY2(cash.contains(expected.separator), qPrintable(cash));
+    const QString said = QString::fromStdString(layout::standing(windows.game, i18n::translatedUtf8));
+    QVERIFY2(said.startsWith(expected.standingSays + cash + QStringLiteral(" zł, ")), qPrintable(said));
 }
 
 void LanguageStory::everyEnglishTextFits()

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -41,9 +43,26 @@ struct Fresh {
         const std::size_t boxes = game.messages.shownCount();
         if (binding->run)
             binding->run(game, binding->argument, {});
-        return layout::purchaseNews(game, *binding, boxes);
+        return layout::purchaseNews(game, *binding, boxes, translate);
     }
+
+    layout::Translate translate = layout::untranslated;
 };
+
+// A catalogue of a few texts, as a language's would have them; the rest stays Polish.
+std::string inEnglish(std::string_view text)
+{
+    static const std::pair<std::string_view, std::string_view> catalogue[] = {
+        {layout::kStandingSaid, "Cash: %1 zł, day %2, popularity %3%. Drabuł: cash %4 zł, popularity %5%."},
+        {layout::kPurchaseSaid, "%2 zł left after: %1."},  // the figures in another order
+        {layout::kTricksOpenSaid, "Tricks from today."},
+        {"Reklamuj: Ulotki - 200 zł", "Advertise: Leaflets - 200 zł"},
+    };
+    for (const auto& [id, translation] : catalogue)
+        if (id == text)
+            return std::string(translation);
+    return std::string(text);
+}
 
 TEST(SpokenNews, TheStandingOfBothShops)
 {
@@ -73,6 +92,32 @@ TEST(SpokenNews, EachPurchaseWhatWasBoughtAndTheCashAfter)
         Fresh fresh;
         EXPECT_EQ(fresh.press(c.window, c.control), c.said) << c.window << "." << c.control;
     }
+}
+
+TEST(SpokenNews, InThePlayersLanguageWithTheLocalesSeparator)
+{
+    struct Case {
+        std::string_view separator, standing, purchase;
+    };
+    const Case cases[] = {
+        {".", "Cash: 800.5 zł, day 1, popularity 21%. Drabuł: cash 0 zł, popularity 10%.",
+         "800.5 zł left after: Advertise: Leaflets - 200 zł."},
+        {",", "Cash: 800,5 zł, day 1, popularity 21%. Drabuł: cash 0 zł, popularity 10%.",
+         "800,5 zł left after: Advertise: Leaflets - 200 zł."},
+    };
+    for (const Case& c : cases) {
+        Fresh fresh;
+        fresh.translate = inEnglish;
+        fresh.game.setDecimalSeparator(std::string(c.separator));
+        fresh.game.main.cash.step(0.5);
+        EXPECT_EQ(fresh.press("ReklamaForm", "Button3"), c.purchase);
+        EXPECT_EQ(layout::standing(fresh.game, inEnglish), c.standing);
+    }
+    Fresh fresh;
+    layout::TricksNews news;
+    fresh.game.main.day = 49;
+    fresh.game.Timer1Timer();
+    EXPECT_EQ(news.after(fresh.game, inEnglish), "Tricks from today.");
 }
 
 TEST(SpokenNews, TheTricksOpeningOnceAsItHappens)

@@ -2,7 +2,9 @@
 // English visitor reads English texts that name the point and types prices with it, a Polish one
 // reads the design's texts that name the comma. Each story types the other separator and waits
 // for the day's warning, and photographs the main window; one plays an English game to its end.
-import { boxes, closeBox, controlSel, equal, expect, openGame, sleep, text, typeInto, waitFor, waitForDay } from './harness.mjs';
+import {
+  boxes, closeBox, controlSel, equal, expect, openGame, sleep, text, typeInto, waitFor, waitForDay, windowSel,
+} from './harness.mjs';
 
 const languages = {
   en: {
@@ -82,13 +84,38 @@ async function englishEndScreen({ browser, url, screenshots }) {
   equal(page.errors.length, 0, `page errors ${page.errors}`);
 }
 
+// What an English visitor's screen reader hears through the page's live region: the standing on
+// F3 and a purchase's result, in English, the money as the cash label writes it.
+async function englishScreenReader({ browser, url }) {
+  const page = await openGame(browser, url, '?tempo=0.01');
+  const spoken = () => page.$eval('#spoken-news', (el) => el.textContent).catch(() => '');
+  const hear = async (what, pattern) => {
+    await waitFor(page, (source) => new RegExp(source).test(document.querySelector('#spoken-news')?.textContent || ''),
+      pattern.source, patience).catch(async () => { throw new Error(`${what}: heard ${JSON.stringify(await spoken())}`); });
+    return spoken();
+  };
+  const cash = String.raw`-?\d+(\.\d+)?`;
+  await page.focus(controlSel('MainForm', 'Edit1'));
+  await page.keyboard.press('F3');
+  await hear('the standing', new RegExp(
+    `^Cash: ${cash} zł, day \\d+, popularity \\d+%\\. Drabuł: cash ${cash} zł, popularity \\d+%\\.$`));
+
+  await page.click(controlSel('MainForm', 'Button1'));
+  await waitFor(page, () => !document.querySelector('[data-window="ReklamaForm"]').hidden, undefined, patience);
+  await page.click(`${windowSel('ReklamaForm')} [aria-label="Advertise: Leaflets - 200 zł"]`);
+  await hear('a campaign bought', new RegExp(`^Done: Advertise: Leaflets - 200 zł\\. Cash: ${cash} zł\\.$`));
+  equal(page.errors.length, 0, `page errors ${page.errors}`);
+}
+
 export const stories = {
   'English texts with the decimal point': (context) => separatorAndTexts(context, 'en'),
   'Polish texts with the decimal comma': (context) => separatorAndTexts(context, 'pl'),
   'the English end screen and its chart': englishEndScreen,
+  'what an English screen reader hears': englishScreenReader,
 };
 
 export const locales = {
   'English texts with the decimal point': 'en-GB',
   'the English end screen and its chart': 'en-GB',
+  'what an English screen reader hears': 'en-GB',
 };

@@ -26,7 +26,7 @@ import { events, Kind, post } from './bridge.js';
 import { desk } from './desk.js';
 import { fitTexts } from './fit_texts.js';
 import { setHintDelay } from './hints.js';
-import { translateLayout } from './language.js';
+import { translated, translateLayout } from './language.js';
 import { keepOffline } from './offline.js';
 import { showOwnWindow } from './own_windows.js';
 import { showResult } from './result.js';
@@ -89,6 +89,7 @@ const page = {
   showMessages,
   addMessages,
   say: announce,
+  translated,
   storageGet,
   storageSet,
   showResult(json) { showResult(JSON.parse(json)); },
