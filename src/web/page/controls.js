@@ -3,7 +3,7 @@
 
 import { Kind, post } from './bridge.js';
 import { addHint } from './hints.js';
-import { nameControl, spokenName } from './spoken.js';
+import { nameControl, sayPosition, spokenName } from './spoken.js';
 
 const fontFamilies = {
   'MS Sans Serif': "'Kuflomat Sans', 'Liberation Sans', sans-serif",
@@ -98,7 +98,7 @@ function buildTrackBar(win, c) {
   for (let i = Number(element.min); i <= Number(element.max); ++i) ticks.append(new Option('', String(i)));
   element.setAttribute('list', ticks.id);
   element.ticks = ticks;
-  element.addEventListener('input', () => post(Kind.Slide, win.name, c.name, element.value));
+  element.addEventListener('input', () => { sayPosition(element); post(Kind.Slide, win.name, c.name, element.value); });
   element.addEventListener('keydown', (e) => {
     // The page keys move by two.
     const page = c.pageStep || 1;
@@ -106,6 +106,7 @@ function buildTrackBar(win, c) {
     if (!step) return;
     e.preventDefault();
     element.value = Math.min(element.max, Math.max(element.min, Number(element.value) + step));
+    sayPosition(element);
     post(Kind.Slide, win.name, c.name, element.value);
   });
   return element;

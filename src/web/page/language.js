@@ -46,6 +46,8 @@ export function translateLayout(layout) {
   for (const design of layout.windows) {
     design.caption = translated(design.caption);
     for (const control of design.controls) {
+      // The design's own texts, for comparing names with the labels they were made from.
+      control.source = { text: control.text, accessible: control.accessible && { ...control.accessible } };
       if (control.kind !== 'edit') control.text = translated(control.text);
       control.hint = translated(control.hint);
       for (const field of ['name', 'description', 'readAs'])

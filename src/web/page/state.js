@@ -8,7 +8,7 @@ import { setEnabled, setGauge } from './controls.js';
 import { desk, raise } from './desk.js';
 import { focusOutside, focusWithin, setFocusOutside, tabCycle } from './focus.js';
 import { fitTexts, restretch } from './fit_texts.js';
-import { readCaption } from './spoken.js';
+import { readCaption, sayPosition } from './spoken.js';
 import { centre } from './view.js';
 import { buildControls } from './windows.js';
 
@@ -45,7 +45,10 @@ function applyProps(element, props, queued) {
     if (element.reading) readCaption(element);
   }
   if ('value' in props) {
-    if (element.classList.contains('gauge')) { if (Number(element.dataset.value) !== props.value) setGauge(element, props.value); } else if (!queued && Number(element.value) !== props.value) element.value = props.value;
+    if (element.classList.contains('gauge')) { if (Number(element.dataset.value) !== props.value) setGauge(element, props.value); } else if (!queued && Number(element.value) !== props.value) {
+      element.value = props.value;
+      if (element.type === 'range') sayPosition(element);
+    }
   }
   if ('checked' in props && !queued && element.input.checked !== props.checked) element.input.checked = props.checked;
   if ('enabled' in props && element.hasAttribute('disabled') === props.enabled) setEnabled(element, props.enabled);

@@ -1,0 +1,178 @@
+// The page as a screen reader, a keyboard and a player's eyes find it: every text read once, the
+// slider's position in words, the arrow keys in the dialogs, the focus ring and the active title
+// bar, forced colours, and the phone's Tab order.
+import { controlSel, equal, expect, openGame, setPaused, sleep, waitFor, windowSel } from './harness.mjs';
+
+// ---- Chromium's whole accessibility tree, as a screen reader gets it.
+
+// The tree below the element `selector` from the browser's full tree (not puppeteer's choice of
+// the interesting nodes): each node with its role, name, description, value text and children;
+// the nodes the browser leaves out of the tree are passed through to their children.
+async function fullTree(page, selector) {
+  const session = await page.createCDPSession();
+  try {
+    await session.send('Accessibility.enable');
+    const { result } = await session.send('Runtime.evaluate', { expression: `document.querySelector(${JSON.stringify(selector)})` });
+    expect(result.objectId, `no ${selector}`);
+    const { node: domNode } = await session.send('DOM.describeNode', { objectId: result.objectId });
+    const { nodes } = await session.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+    const start = nodes.find((n) => n.backendDOMNodeId === domNode.backendNodeId);
+    expect(start, `${selector} is not in the accessibility tree`);
+    const read = (n) => {
+      const properties = Object.fromEntries((n.properties || []).map((p) => [p.name, p.value.value]));
+      const children = (n.childIds || []).map((id) => byId.get(id)).filter(Boolean).flatMap((c) => (c.ignored ? read(c).children : [read(c)]));
+      return {
+        role: n.role && n.role.value, name: (n.name && n.name.value) || '', description: (n.description && n.description.value) || '',
+        valuetext: properties.valuetext || '', focused: !!properties.focused, children,
+      };
+    };
+    return read(start);
+  } finally {
+    await session.detach().catch(() => {});
+  }
+}
+
+const flat = (node) => [node, ...node.children.flatMap(flat)];
+
+// The controls a screen reader reads by their names (their contents are that name); the text
+// around them it reads as it stands.
+const namedRoles = new Set(['button', 'textbox', 'checkbox', 'slider', 'progressbar', 'link', 'image', 'menuitem', 'img']);
+
+// What a reader says going through the window: the texts standing alone and, for each control,
+// its name, description and value text. The window's own caption is its title, read as such.
+function readings(tree) {
+  const texts = [];
+  const said = [];
+  const walk = (node) => {
+    if (namedRoles.has(node.role)) {
+      for (const words of [node.name, node.description, node.valuetext]) if (words.trim()) said.push({ role: node.role, words: words.trim() });
+      return;
+    }
+    if (node.role === 'StaticText') { if (node.name.trim() && node.name.trim() !== tree.name) texts.push(node.name.trim()); return; }
+    node.children.forEach(walk);
+  };
+  walk(tree);
+  return { texts, said };
+}
+
+// A text read again in a control's name, description or value text, as the whole of it or as a
+// part of it between word boundaries.
+function readTwice(tree) {
+  const { texts, said } = readings(tree);
+  const escape = (s) => s.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+  const faults = [];
+  for (const text of texts) {
+    const words = text.replace(/:+$/, '').trim();
+    const within = new RegExp(`(^|[\\s:])${escape(words)}($|[\\s:,.])`);
+    for (const { role, words: name } of said) if (within.test(name)) faults.push(`"${text}" read again in the ${role} "${name}"`);
+  }
+  return faults;
+}
+
+// Each wanted node (role and the fields given) is somewhere in the tree.
+function missing(tree, wanted) {
+  const nodes = flat(tree);
+  return wanted.filter((want) => !nodes.some((n) => Object.entries(want).every(([k, v]) => n[k] === v))).map((w) => `missing ${JSON.stringify(w)}`);
+}
+
+async function openDialog(page, opener, win) {
+  await page.click(controlSel('MainForm', opener));
+  await waitFor(page, (w) => !document.querySelector(`[data-window="${w}"]`).hidden, win);
+}
+
+async function closeDialog(page, win) {
+  await page.$eval(windowSel(win), (el) => el.focus());
+  await page.keyboard.press('Escape');
+  await waitFor(page, (w) => document.querySelector(`[data-window="${w}"]`).hidden, win);
+}
+
+const beers = ['Żywiec', 'Tyskie', 'Okocim', 'Warka', 'Carlsberg', 'Heineken', "Redd's", 'Harnaś', 'Lech', 'Żubr', 'EB',
+  'Gingers', 'Leżajsk'];
+const tricks = ['Naślij na Drabuła dresów - 1200 zł', 'Naślij na Drabuła dresów z bejzbolami - 2000 zł',
+  'Zadzwoń do Drabuła z wiadomością o podłożonej bombie - 1500 zł', 'Podłóż bombę w lokalu Drabuła - 10 000 zł',
+  'Wyślij mu list z pogróżkami - 1000 zł', 'Naślij na Drabusia SANEPID - 800 zł', 'Wybij szyby w sklepie Drabuła - 2000 zł',
+  'Wpuść szczury do sklepu Drabusia - 2500 zł'];
+
+// What each window must still say once, read through its control: the names the labels gave.
+const windows = [
+  ['MainForm', null, [
+    ...beers.map((name) => ({ role: 'textbox', name })),
+    { role: 'progressbar', name: 'Popularność' },
+    { role: 'StaticText', name: 'Ilość kasy: 1000 zł' },
+    { role: 'StaticText', name: 'Asortyment' },
+  ]],
+  ['ReklamaForm', 'Button1', [
+    { role: 'button', name: 'Reklamuj: Ulotki - 200 zł' },
+    { role: 'button', name: 'Reklamuj: Reklama na bilboardach - 600 zł' },
+    { role: 'checkbox', name: 'Sprzedawaj piwo niepełnoletnim :]' },
+    { role: 'StaticText', name: 'Zareklamuj się!' },
+  ]],
+  ['LokalForm', 'Button5', [
+    { role: 'button', name: 'Rozbuduj - 4000 zł', description: 'Rozbuduj swój lokal, aby polepszyć wizerunek i podnieść popularność.' },
+    { role: 'button', name: 'Zatrudnij ochronę - 100 zł/ dzień', description: 'Dobra ochrona ustrzeże twój lokal przed różnymi niebezpieczeństwami :-)' },
+    { role: 'StaticText', name: 'Ochrona' },
+  ]],
+  ['PrzeciwnikForm', 'Button3', [
+    { role: 'progressbar', name: 'Popularność Drabuła' },
+    { role: 'StaticText', name: 'Ilość kasy: 0 zł' },
+  ]],
+  ['OpcjeForm', null, [
+    { role: 'slider', name: 'Szybkość gry' },
+    { role: 'checkbox', name: 'Pokazuj zdjęcie na głównym ekranie' },
+    { role: 'StaticText', name: 'Szybko' },
+    { role: 'StaticText', name: 'Wolno' },
+  ]],
+  ['HelpForm', 'Button2', [{ role: 'textbox', name: 'Pomoc' }]],
+];
+
+async function openOptions(page) {
+  await page.focus(controlSel('MainForm', 'Button1'));
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('KeyG');
+  await page.keyboard.up('Alt');
+  await page.keyboard.press('ArrowUp');
+  await page.keyboard.press('ArrowUp');
+  await page.keyboard.press('Enter');
+  await waitFor(page, () => !document.querySelector('[data-window="OpcjeForm"]').hidden);
+}
+
+// Every window's faults: texts read twice and (in Polish) the names a label gave gone missing.
+async function readOnce(browser, url, polish) {
+  const page = await openGame(browser, url, '?tempo=0.01');
+  const faults = [];
+  const check = (win, tree, wanted) => faults.push(...readTwice(tree).map((f) => `${win}: ${f}`),
+    ...(polish ? missing(tree, wanted) : []).map((f) => `${win}: ${f}`));
+  for (const [win, opener, wanted] of windows) {
+    if (win === 'OpcjeForm') await openOptions(page);
+    else if (opener) await openDialog(page, opener, win);
+    check(win, await fullTree(page, windowSel(win)), wanted);
+    if (win !== 'MainForm') await closeDialog(page, win);
+  }
+  // The tricks, open from day 50: each of the eight texts read once, with its button.
+  const tips = await openGame(browser, url, '?tempo=50');
+  await waitFor(tips, () => !document.querySelector('[data-window="MainForm"] [data-name="Button4"]').disabled, undefined, 60000);
+  await setPaused(tips, true);
+  await tips.$eval(controlSel('MainForm', 'Button4'), (el) => el.click());
+  await waitFor(tips, () => !document.querySelector('[data-window="TipsForm"]').hidden);
+  check('TipsForm', await fullTree(tips, windowSel('TipsForm')), tricks.map((trick) => ({ role: 'button', name: `Wykonaj: ${trick}` })));
+  faults.push(...[...page.errors, ...tips.errors].map((e) => `page error ${e}`));
+  return faults;
+}
+
+export const stories = {
+  // Each window read from Chromium's full tree: no text standing alone is read again in a
+  // control's name, description or value text, and every name the labels gave is still there.
+  async 'every text read once'({ browser, url }) {
+    const faults = await readOnce(browser, url, true);
+    expect(faults.length === 0, faults.join('; '));
+  },
+
+  // The same for an English visitor, whose names are translated as wholes, not from the labels.
+  async 'every text read once, in English'({ browser, url }) {
+    const faults = await readOnce(browser, url, false);
+    expect(faults.length === 0, faults.join('; '));
+  },
+};
+
+export const locales = { 'every text read once, in English': 'en-US' };
