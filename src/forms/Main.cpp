@@ -82,7 +82,7 @@ void TMainForm::createControls()
     setCentralWidget(client);
 
     const forms::DesignedControls controls = forms::buildControls(client, design, false);
-    bound.bind(this, controls, design, &game, [this](const layout::Binding& binding) { actionDone(binding); });
+    bound.bind(controls, design, &game, [this](const layout::Binding& binding) { actionDone(binding); });
 }
 
 void TMainForm::actionDone(const layout::Binding& binding)

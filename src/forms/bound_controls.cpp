@@ -16,8 +16,8 @@
 
 namespace forms {
 
-void BoundControls::bind(QObject* context, const DesignedControls& controls, const layout::Window& design,
-                         kuflomat::Game* boundGame, Done onDone)
+void BoundControls::bind(const DesignedControls& controls, const layout::Window& design, kuflomat::Game* boundGame,
+                         Done onDone)
 {
     game = boundGame;
     done = std::move(onDone);
@@ -43,12 +43,14 @@ void BoundControls::bind(QObject* context, const DesignedControls& controls, con
         if (widget == nullptr)
             continue;  // a menu entry: the window's menu binds it
         const layout::Binding* b = &binding;
+        // Each connection's receiver is the control itself: a screen reader reads a control's
+        // receivers as the controls it drives, and the window is none of them.
         switch (binding.event) {
         case layout::Event::Click:
             if (auto* label = qobject_cast<ClickableLabel*>(widget))
-                QObject::connect(label, &ClickableLabel::clicked, context, [this, b] { perform(*b); });
+                QObject::connect(label, &ClickableLabel::clicked, label, [this, b] { perform(*b); });
             else
-                QObject::connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, context,
+                QObject::connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, widget,
                                  [this, b] { perform(*b); });
             break;
         case layout::Event::Change: {
@@ -58,7 +60,7 @@ void BoundControls::bind(QObject* context, const DesignedControls& controls, con
             for (ShownControl& control : shown)
                 if (control.widget == widget)
                     held = &control.text;
-            QObject::connect(static_cast<QLineEdit*>(widget), &QLineEdit::textChanged, context,
+            QObject::connect(static_cast<QLineEdit*>(widget), &QLineEdit::textChanged, widget,
                              [this, b, held](const QString& text) {
                                  std::string typed = text.toStdString();
                                  if (held) {
@@ -71,11 +73,11 @@ void BoundControls::bind(QObject* context, const DesignedControls& controls, con
             break;
         }
         case layout::Event::Check:
-            QObject::connect(static_cast<QCheckBox*>(widget), &QCheckBox::toggled, context,
+            QObject::connect(static_cast<QCheckBox*>(widget), &QCheckBox::toggled, widget,
                              [this, b](bool checked) { perform(*b, {.value = checked ? 1 : 0}); });
             break;
         case layout::Event::Slide:
-            QObject::connect(static_cast<QSlider*>(widget), &QSlider::valueChanged, context,
+            QObject::connect(static_cast<QSlider*>(widget), &QSlider::valueChanged, widget,
                              [this, b](int position) { perform(*b, {.value = position}); });
             break;
         case layout::Event::Close:

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-class QObject;
-
 namespace forms {
 
 class BoundControls {
@@ -22,8 +20,7 @@ public:
 
     // Binds every event of `design`'s controls that the list names. `game` may be null for a
     // window that only closes.
-    void bind(QObject* context, const DesignedControls& controls, const layout::Window& design, kuflomat::Game* game,
-              Done done);
+    void bind(const DesignedControls& controls, const layout::Window& design, kuflomat::Game* game, Done done);
     // Runs the binding's game action, then what the window does after it.
     void perform(const layout::Binding& binding, const layout::Input& input = {}) const;
 

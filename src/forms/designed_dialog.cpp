@@ -24,7 +24,7 @@ void DesignedDialog::ensureControls()
 
 void DesignedDialog::bindControls(const DesignedControls& controls)
 {
-    bound.bind(this, controls, design, game, [this](const layout::Binding& binding) {
+    bound.bind(controls, design, game, [this](const layout::Binding& binding) {
         if (binding.closes)
             accept();
         else

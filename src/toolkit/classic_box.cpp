@@ -4,6 +4,7 @@
 #include "window_placement.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 
 // Outside any namespace, as Qt's resource initialiser must be.
@@ -54,6 +55,11 @@ void dressClassicBox(QMessageBox* box)
     box->setIcon(box->icon());
     for (QAbstractButton* button : box->buttons())
         button->setIcon(QIcon());
+    // Qt makes the row of buttons a stand-in for its first button, so the row reads as focused
+    // beside the button itself: a screen reader would announce an unnamed panel. The box gives
+    // its button the focus by itself.
+    for (auto* row : box->findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+        row->setFocusProxy(nullptr);
     // Qt centres a box on its size before the box has laid itself out; the frame is centred
     // once both are known.
     centreOnDesktop(box);

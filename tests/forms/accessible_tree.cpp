@@ -1,7 +1,8 @@
 // Every window as a screen reader walks it through Qt's accessibility: one table of what each
 // control is read as (role, name, value, states, actions), and over the whole tree what must
 // hold everywhere: no frame inside a window, no focusable control without a name, no action that
-// does nothing. With KUFLOMAT_DUMP_ACCESSIBLE set, the tree is printed as it would be read.
+// does nothing, no focused node without a name, no control that drives its own window. With
+// KUFLOMAT_DUMP_ACCESSIBLE set, the tree is printed as it would be read.
 #include "main_window_fixture.h"
 
 #include "accessible_names.h"
@@ -255,6 +256,13 @@ void AccessibleTreeTest::everyWindowHoldsTogether()
             if (node->state().focusable && !node->state().invisible && node->text(QAccessible::Name).isEmpty() &&
                 node->role() != QAccessible::ScrollBar)
                 faults << where + QStringLiteral(": focusable, no name");
+            // Focus is read where it is: on a control a reader can name, not on what holds it.
+            if (node->state().focused && depth > 0 && node->text(QAccessible::Name).isEmpty())
+                faults << where + QStringLiteral(": focused, no name");
+            // A reader offers to jump to what a control drives: never back to the window it is in.
+            for (const auto& [target, relation] : node->relations(QAccessible::Controlled))
+                if (target && target->object() == top)
+                    faults << where + QStringLiteral(": drives its own window");
             // A value nobody can set offers no way to change it.
             if (node->role() == QAccessible::ProgressBar && node->actionInterface())
                 faults << where + QStringLiteral(": a progress bar with actions");
