@@ -20,7 +20,7 @@ set_name=${1:-run}
 run_packages=(
   g++ cmake make
   qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg-dev qt6-charts-dev libqt6opengl6-dev
-  qt6-translations-l10n fonts-liberation2 fonts-paratype gettext
+  qt6-translations-l10n fonts-liberation2 fonts-paratype gettext po4a
 )
 fuzz_packages=(clang libclang-rt-14-dev)
 deb_packages=(build-essential debhelper dpkg-dev fakeroot lintian)

@@ -2,7 +2,8 @@
 """The gettext catalogues (po/LANG.po) as the JSON the page reads, in one module of the page's
 script: `export const catalogues = {"LANG": {...}, ...};`, each catalogue one object from each
 message id to its translation, a context written before its id and joined to it by U+0004 as in a
-compiled catalogue. Untranslated and fuzzy entries are left out: the page shows the design's text.
+compiled catalogue. Untranslated and fuzzy entries are left out: the page shows the design's text;
+so are the manual page's paragraphs, which the catalogue holds beside the game's texts.
     po_to_json.py OUT.js LANG.po..."""
 import json
 import os
@@ -16,16 +17,21 @@ def unquote(text):
     return re.sub(r'\\(.)', lambda m: ESCAPES[m.group(1)], text)
 
 
+MANUAL_PAGES = re.compile(r'res/[^ :]+\.[1-9]')
+
+
 def entries(lines):
-    entry, field, fuzzy = {}, None, False
+    entry, field, fuzzy, places = {}, None, False, []
     for line in lines + ['']:
         line = line.strip()
         if not line:
             if entry:
-                yield entry, fuzzy
-            entry, field, fuzzy = {}, None, False
+                yield entry, fuzzy, places
+            entry, field, fuzzy, places = {}, None, False, []
         elif line.startswith('#,'):
             fuzzy = fuzzy or 'fuzzy' in line
+        elif line.startswith('#:'):
+            places += line[2:].split()
         elif line.startswith('#'):
             continue
         elif line.startswith('"'):
@@ -39,9 +45,11 @@ def catalogue_of(po):
     with open(po, encoding='utf-8') as source:
         lines = source.read().split('\n')
     catalogue = {}
-    for entry, fuzzy in entries(lines):
+    for entry, fuzzy, places in entries(lines):
         text, translation = entry.get('msgid', ''), entry.get('msgstr', '')
         if not text or not translation or fuzzy:
+            continue
+        if places and all(MANUAL_PAGES.match(place) for place in places):
             continue
         key = entry['msgctxt'] + '\x04' + text if 'msgctxt' in entry else text
         catalogue[key] = translation

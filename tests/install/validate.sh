@@ -37,6 +37,10 @@ done
 # groff knows no Polish hyphenation: a Polish word broken at a line's end was broken by English rules.
 broken=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$stage/share/man/pl/man6/kuflomat.6" | grep -E '[-‐]$' || true)
 [ -z "$broken" ] || { echo "the Polish manual page is hyphenated:"; echo "$broken"; exit 1; }
-grep -q '^\.TH KUFLOMAT 6 .*"Games"$' "$stage/share/man/man6/kuflomat.6" || { echo "man6/ holds no English page"; exit 1; }
-grep -q '^\.TH KUFLOMAT 6 .*"Gry"$' "$stage/share/man/pl/man6/kuflomat.6" || { echo "pl/man6/ holds no Polish page"; exit 1; }
+# Each page in its own language: the English one is made from the Polish with the catalogue.
+for page_heading in 'man6/kuflomat.6 Games EXIT STATUS' 'pl/man6/kuflomat.6 Gry STATUS WYJŚCIA'; do
+  read -r page section heading <<<"$page_heading"
+  grep -Eq "^\.TH KUFLOMAT 6 .*\"?$section\"?\$" "$stage/share/man/$page" || { echo "$page is not of the section $section"; exit 1; }
+  grep -qx "\.SH \"\?$heading\"\?" "$stage/share/man/$page" || { echo "$page has no heading $heading"; exit 1; }
+done
 echo "install ok: $stage"

@@ -10,14 +10,13 @@ fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 ok() { echo "ok   $*"; }
 
 # One version everywhere: the project's, the package's, the metainfo's latest release and the
-# manual page's.
+# manual page's (written in Polish; the other languages' pages are made from it).
 changelog_version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
 [ "$changelog_version" = "$version" ] || { echo "FAIL debian/changelog is at $changelog_version, the project at $version"; exit 1; }
 grep -q "<release version=\"$version\"" "$src/res/example.kuflomat.kuflomat.metainfo.xml" ||
   fail "the metainfo has no release $version"
-for page in kuflomat.6 kuflomat.pl.6; do
-  grep -q "^\.TH KUFLOMAT 6 .* \"Kuflomat $version\"" "$src/res/$page" || fail "the manual page $page is not of Kuflomat $version"
-done
+grep -q "^\.TH KUFLOMAT 6 .* \"Kuflomat $version\"" "$src/res/kuflomat.pl.6" ||
+  fail "the manual page is not of Kuflomat $version"
 
 # What dpkg-buildpackage leaves in the tree it builds in, and the .deb it writes beside it.
 strays() {
@@ -122,6 +121,11 @@ else
     [ "$english" = /usr/share/man/man6/kuflomat.6.gz ] || fail "man -L en finds $english"
     [ "$polish" = /usr/share/man/pl/man6/kuflomat.6.gz ] || fail "man -L pl finds $polish"
     dpkg -L kuflomat | grep -qx /usr/share/man/pl/man6/kuflomat.6.gz || fail "dpkg -L lists no Polish manual page"
+    # Each in its language, as a player reads it.
+    LC_ALL=C.UTF-8 MANPATH=/usr/share/man MANWIDTH=80 man -L en kuflomat 2>/dev/null | grep -qx ' *EXIT STATUS' ||
+      fail "man -L en shows no English page"
+    LC_ALL=C.UTF-8 MANPATH=/usr/share/man MANWIDTH=80 man -L pl kuflomat 2>/dev/null | grep -qx ' *STATUS WYJŚCIA' ||
+      fail "man -L pl shows no Polish page"
     ok "dpkg -i: man finds $english and $polish"
   else
     fail "dpkg -i: $(tail -5 "$out/dpkg.log")"
