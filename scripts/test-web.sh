@@ -65,6 +65,8 @@ node tests/web/page_shape.mjs src/web/page || failed=1
 export PUPPETEER_SKIP_DOWNLOAD=1
 (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
 timeout 600 node tests/web/run.mjs build-web/site || failed=1
+# What a screen reader gets from each browser itself, over AT-SPI on a virtual screen.
+timeout 600 sh tests/web/platform.sh build-web/site || failed=1
 # The static server's answers: methods, codings, stored copies, a bad PORT.
 if served=$(timeout 60 node tests/web/serve_test.mjs build-web/site 2>&1); then echo "$served" | tail -1; else echo "$served"; failed=1; fi
 exit "$failed"
