@@ -11,7 +11,7 @@
 //   node bench-handlers.js and its native twin give the handlers' ratio (scripts/bench.sh)
 //   node bench/web.mjs SITE_DIR EMPTY_SITE_DIR
 import { serve } from '../scripts/serve-web.mjs';
-import { launch, openGame, typeInto, waitFor } from '../tests/web/harness.mjs';
+import { agreeToLeave, launch, openGame, typeInto, waitFor } from '../tests/web/harness.mjs';
 
 const [siteDir = 'build-web/site', emptyDir = 'build-web/site-empty'] = process.argv.slice(2);
 const runs = Number(process.env.WEB_BENCH_RUNS || 9);
@@ -27,7 +27,8 @@ const ms = (v) => `${v.toFixed(1)} ms`;
 // Warm loads of each site in turn, in one tab each (the first load of each warms its cache and
 // its worker); the medians of RUNS. Interleaved, so that a busy machine weighs on both alike.
 async function startTimes(browser, sites) {
-  const pages = await Promise.all(sites.map(() => browser.newPage()));
+  // A game under way asks before it is left; each load leaves the one before.
+  const pages = await Promise.all(sites.map(async () => agreeToLeave(await browser.newPage())));
   const times = sites.map(({ marks }) => Object.fromEntries(marks.map((m) => [m, []])));
   for (let i = 0; i <= runs; ++i) {
     for (const [k, { url, marks }] of sites.entries()) {
