@@ -36,10 +36,11 @@ import { separatorFromWorker } from './timer_worker.js';
 import { beep } from './sound.js';
 import { buildDialogsWhenIdle, showState } from './state.js';
 import { storageGet, storageSet } from './storage.js';
-import { loadFaces } from './view.js';
+import { decodePictures, decoded, loadFaces } from './view.js';
 import { buildWindows } from './windows.js';
 
 loadFaces();
+decodePictures();
 
 function start(layoutJson) {
   const layout = JSON.parse(layoutJson);
@@ -47,9 +48,10 @@ function start(layoutJson) {
   Object.assign(Kind, layout.events);
   setHintDelay(layout.hintDelayMs);
   buildWindows(layout);
-  // Drawn: the fonts in and the texts fitted, the photograph decoded, the next frame painted.
-  const photo = document.querySelector('[data-window="MainForm"] img:not([data-src])');
-  Promise.all([desk.main && fitTexts(desk.main), document.fonts.ready, photo ? photo.decode().catch(() => {}) : null])
+  // Drawn: the fonts in and the texts fitted, its pictures (the title bar's icon, the photograph)
+  // decoded, the next frame painted.
+  const pictures = desk.main ? [...desk.main.element.querySelectorAll('img:not([data-src]):not([hidden])')] : [];
+  Promise.all([desk.main && fitTexts(desk.main), document.fonts.ready, ...pictures.map(decoded)])
     .then(() => requestAnimationFrame(() => { performance.mark('kuflomat-drawn'); buildDialogsWhenIdle(); }));
 }
 

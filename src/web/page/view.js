@@ -16,6 +16,21 @@ export function loadFaces() {
   }
 }
 
+// The pictures index.html fetches with the page (the main window's photograph and title bar icon),
+// decoded while the module is on its way: a decode is done only at a frame's commit, so one asked
+// for when the window is built would hold its first drawing to the frame after.
+const decoding = new Map();  // address -> the decode's promise
+export function decodePictures() {
+  for (const link of document.querySelectorAll('link[rel="preload"][as="image"]')) {
+    const picture = new Image();
+    picture.src = link.href;
+    decoding.set(picture.src, picture.decode().catch(() => {}));
+  }
+}
+
+// Resolves once the picture of `img` is decoded.
+export const decoded = (img) => decoding.get(img.src) || img.decode().catch(() => {});
+
 // On a screen the main window does not fit (a phone, upright or turned, or a small browser
 // window) the game is laid out for the phone instead (phone.js). Whether it fits is judged by the
 // window's designed size, measured while it is drawn as designed.
