@@ -3,6 +3,7 @@
 #include "application.h"
 #include "classic_box.h"
 #include "classic_style.h"
+#include "key_guard.h"
 #include "menu_bar.h"
 #include "nested_loops.h"
 #include "window_placement.h"
@@ -385,6 +386,8 @@ void showMessageBox(const QString& text, const QString& caption, BoxIcon icon)
     QEventLoop loop;
     QObject::connect(box.data(), &QDialog::finished, &loop, &QEventLoop::quit);
     QObject::connect(box.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    // A box comes when the game says so, often while the player is typing into another window.
+    guardKeys(box);
     box->show();
     coverTheBoxBefore(box);
     // Dispatches everything else meanwhile: timers fire (nested) and every window takes input.

@@ -1,6 +1,7 @@
 #include "question.h"
 
 #include "classic_box.h"
+#include "key_guard.h"
 
 #include <QMessageBox>
 #include <QMetaObject>
@@ -28,6 +29,8 @@ void askYesNo(QWidget* window, const QString& caption, const QString& text, std:
         QMetaObject::invokeMethod(
             box->parent() ? box->parent() : box, [answered, yes] { answered(yes); }, Qt::QueuedConnection);
     });
+    // The key that asked (held, or pressed twice) must not answer as well.
+    guardKeys(box);
     box->open();
 }
 

@@ -11,6 +11,7 @@
 #include "constants.h"
 #include "fonts.h"
 #include "game.h"
+#include "key_guard.h"
 #include "message_box.h"
 #include "tricks.h"
 #include "window_designs.h"
@@ -760,6 +761,8 @@ void DialogsTest::messageBoxAndAdvertisingDialogBothTakeInput()
             QTest::keyClick(form.windowHandle(), Qt::Key_Space);
             checkedWhileBoxOpen = check->isChecked() && f.game.reklama.sellToMinors;
 
+            if (!QTest::qWaitFor([box] { return toolkit::takesKeys(box); }, 30000))
+                return;
             QTest::keyClick(box->windowHandle(), Qt::Key_Return);
             boxClosedByEnter = !box->isVisible();
         });

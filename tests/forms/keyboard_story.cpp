@@ -84,6 +84,8 @@ private:
                 box->activateWindow();
                 continue;  // the next round, once it is active
             }
+            if (!toolkit::takesKeys(box))
+                continue;  // read first: a box ignores the keys of its first moments
             QWidget* focus = QApplication::focusWidget();
             if (!focus || focus->window() != box || !qobject_cast<QPushButton*>(focus))
                 faults << QStringLiteral("box \"%1\": the focus is not on its button").arg(box->text());

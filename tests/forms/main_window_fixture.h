@@ -11,6 +11,7 @@
 #include "Reklama.h"
 #include "Tips.h"
 #include "designed_dialog.h"
+#include "key_guard.h"
 #include "window_host.h"
 #include "windows.h"
 
@@ -166,6 +167,13 @@ inline QWidget* designedWindow(std::string_view name)
         return window;
     }
     return nullptr;
+}
+
+// Waits until a window that has just come takes the player's keys (a box ignores them at first),
+// as a player reading it does; false after half a minute.
+inline bool takesKeysSoon(const QWidget* window)
+{
+    return QTest::qWaitFor([window] { return toolkit::takesKeys(window); }, 30000);
 }
 
 inline QList<QWidget*> messageBoxes()

@@ -67,6 +67,7 @@ void inWindow(const std::function<void()>& open, const std::function<void(QWidge
         open, [] { return dialogs() + messageBoxes(); },
         [&](QWidget* window) {
             QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY(takesKeysSoon(window));
             inside(window);
             closedInside = !window->isVisible();
         });

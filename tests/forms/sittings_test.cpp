@@ -10,6 +10,7 @@
 
 #include "application.h"
 #include "dialog.h"
+#include "key_guard.h"
 #include "timer.h"
 
 #include <QAccessible>
@@ -44,6 +45,12 @@ QList<QMessageBox*> openBoxes()
         if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
             boxes.push_back(box);
     return boxes;
+}
+
+// Waits until a box that has just come takes the player's keys; false after half a minute.
+bool takesKeysSoon(const QWidget* box)
+{
+    return QTest::qWaitFor([box] { return toolkit::takesKeys(box); }, 30000);
 }
 
 QMessageBox* question()
@@ -187,7 +194,7 @@ void SittingsTest::pauseShowsItselfAndHoldsEveryTimer()
     bool returned = false;
     QTimer::singleShot(50, [&] {
         QMessageBox* box = openBoxes().value(0);
-        if (!box)
+        if (!box || !takesKeysSoon(box))
             return;
         press(box, Qt::Key_F8);
         pausedFromTheBox = toolkit::timersPaused();
@@ -217,6 +224,7 @@ void SittingsTest::newGameAsksFirstAndNieKeepsTheGame()
             QCOMPARE(box->defaultButton()->text(), QStringLiteral("Nie"));
             QCOMPARE(box->buttons().size(), 2);
             QCOMPARE(box->windowModality(), Qt::WindowModal);
+            QVERIFY(takesKeysSoon(box));
             QTest::keyClick(box->windowHandle(), answer);
             QTRY_VERIFY_WITH_TIMEOUT(!question(), 5000);
             QTest::qWait(20);
@@ -315,7 +323,7 @@ void SittingsTest::messagesListEveryBoxNewestFirstAndFollowTheGame()
         bool returned = false;
         QTimer::singleShot(50, [&] {
             whileOpen();
-            if (QMessageBox* box = openBoxes().value(0))
+            if (QMessageBox* box = openBoxes().value(0); box && takesKeysSoon(box))
                 QTest::keyClick(box->windowHandle(), Qt::Key_Return);
         });
         QTimer::singleShot(0, [&] {

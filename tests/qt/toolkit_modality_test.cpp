@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "dialog.h"
+#include "key_guard.h"
 #include "message_box.h"
 
 #include <QGuiApplication>
@@ -171,6 +172,9 @@ void ModalityTest::boxOverModalDialogTakesInputAndMainWindowDoesNot()
                 return;
             boxSeen = true;
             (void)QTest::qWaitForWindowExposed(box);
+            // As a player reads it first: a box ignores the keys of its first moments.
+            if (!QTest::qWaitFor([box] { return toolkit::takesKeys(box); }, 30000))
+                return;
             QTest::keyClick(box->windowHandle(), Qt::Key_Return);
             boxHiddenByKey = !box->isVisible();
         });

@@ -9,6 +9,7 @@
 // game enabled, and every entry is back as it was once a box has closed.
 #include "application.h"
 #include "box_watch.h"
+#include "key_guard.h"
 #include "menu_bar.h"
 #include "message_box.h"
 #include "timer.h"
@@ -29,6 +30,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -42,9 +44,14 @@ constexpr int kHoldMs = 300;      // the limit held full for some hundred ticks 
 
 using stress::ShownBoxes;
 
+// The clock the boxes' key guard reads: each key comes once the boxes have been open long
+// enough to take keys, however fast the story presses them.
+std::chrono::milliseconds storyClock{0};
+
 // Keys through the window system's path, which respects modality.
 void pressReturn(QWidget* window)
 {
+    storyClock += toolkit::kNewWindowKeyDelay;
     QTest::keyClick(window->windowHandle(), Qt::Key_Return);
 }
 
@@ -106,7 +113,11 @@ class BoxLimitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { passOn = qInstallMessageHandler(withoutSizeHintNotes); }
+    void initTestCase()
+    {
+        passOn = qInstallMessageHandler(withoutSizeHintNotes);
+        toolkit::setKeyGuardClock([] { return storyClock; });
+    }
     void ticksWaitAtTheLimitAndFireOnceABoxCloses();
     void programAtTheLimitEnds();
     void menusAtTheLimitOfferOnlyTheEnd();
