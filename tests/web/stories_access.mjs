@@ -137,6 +137,16 @@ async function openOptions(page) {
   await waitFor(page, () => !document.querySelector('[data-window="OpcjeForm"]').hidden);
 }
 
+async function openAbout(page) {
+  await page.focus(controlSel('MainForm', 'Button1'));
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('KeyP');
+  await page.keyboard.up('Alt');
+  await page.keyboard.press('ArrowUp');
+  await page.keyboard.press('Enter');
+  await waitFor(page, () => !document.querySelector('[data-window="AboutForm"]').hidden);
+}
+
 // Every window's faults: texts read twice and (in Polish) the names a label gave gone missing.
 async function readOnce(browser, url, polish) {
   const page = await openGame(browser, url, '?tempo=0.01');
@@ -160,6 +170,34 @@ async function readOnce(browser, url, polish) {
   return faults;
 }
 
+
+// Where the focus is: "Window.control", "box Tak" for a box's button, or the element's tag.
+function focusedName(page) {
+  return page.evaluate(() => {
+    const el = document.activeElement;
+    const box = el && el.closest('.box');
+    const win = el && el.closest('[data-window]');
+    const name = el && el.closest('[data-name]')?.dataset.name;
+    return box ? `box ${name}` : win ? `${win.dataset.window}.${name}` : el ? el.tagName : 'nothing';
+  });
+}
+
+// The controls Tab goes round in the dialog, from the focused one until it comes back.
+async function tabRing(page) {
+  const ring = [await focusedName(page)];
+  for (let i = 0; i < 20; ++i) {
+    await page.keyboard.press('Tab');
+    const now = await focusedName(page);
+    if (now === ring[0]) return ring;
+    ring.push(now);
+  }
+  throw new Error(`Tab never came back to ${ring[0]}: ${ring.join(', ')}`);
+}
+
+// Whether the focused control is a button or a check box: the arrows move on from those alone.
+const onPressable = (page) => page.evaluate(() => document.activeElement instanceof HTMLButtonElement ||
+  (document.activeElement instanceof HTMLInputElement && document.activeElement.type === 'checkbox'));
+
 export const stories = {
   // Each window read from Chromium's full tree: no text standing alone is read again in a
   // control's name, description or value text, and every name the labels gave is still there.
@@ -173,6 +211,67 @@ export const stories = {
     const faults = await readOnce(browser, url, false);
     expect(faults.length === 0, faults.join('; '));
   },
+
+  // The arrows on a dialog's buttons and check boxes go round it as Tab does: Right and Down on,
+  // Left and Up back, round from the last to the first; a slider keeps its arrows, and Tab is
+  // as it was.
+  async 'the arrow keys move round a dialog'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=0.01');
+    await setPaused(page, true);
+    const faults = [];
+    const press = async (key) => { await page.keyboard.press(key); return focusedName(page); };
+    // Reklama, step by step from its OK, where it opens.
+    await openDialog(page, 'Button1', 'ReklamaForm');
+    const steps = [['ArrowDown', 'Button2'], ['ArrowRight', 'Button3'], ['ArrowUp', 'Button2'], ['ArrowLeft', 'Button1'],
+      ['ArrowLeft', 'CheckBox1'], ['ArrowUp', 'Button7'], ['ArrowDown', 'CheckBox1'], ['ArrowRight', 'Button1'], ['Tab', 'Button2']];
+    for (const [key, wanted] of steps) {
+      const now = await press(key);
+      if (now !== `ReklamaForm.${wanted}`) faults.push(`Reklama: ${key} went to ${now}, not ${wanted}`);
+    }
+    await closeDialog(page, 'ReklamaForm');
+    // Every dialog: from each button or check box, the arrows reach what Tab and Shift+Tab reach.
+    for (const [opener, win] of [['Button5', 'LokalForm'], ['Button3', 'PrzeciwnikForm'], ['Button2', 'HelpForm'], [null, 'OpcjeForm'], [null, 'AboutForm']]) {
+      if (win === 'OpcjeForm') await openOptions(page);
+      else if (win === 'AboutForm') await openAbout(page);
+      else await openDialog(page, opener, win);
+      const ring = await tabRing(page);
+      const focus = (name) => page.$eval(controlSel(...name.split('.')), (el) => (el.querySelector('input') || el).focus());
+      for (let i = 0; i < ring.length; ++i) {
+        await focus(ring[i]);
+        if (!(await onPressable(page))) continue;
+        const next = ring[(i + 1) % ring.length];
+        const before = ring[(i - 1 + ring.length) % ring.length];
+        for (const [key, wanted] of [['ArrowDown', next], ['ArrowRight', next], ['ArrowUp', before], ['ArrowLeft', before]]) {
+          await focus(ring[i]);
+          const now = await press(key);
+          if (now !== wanted) faults.push(`${win}: ${key} from ${ring[i]} went to ${now}, not ${wanted}`);
+        }
+      }
+      await closeDialog(page, win);
+    }
+    // The slider keeps its arrows: the position moves, the focus stays.
+    await openOptions(page);
+    const position = () => page.$eval(controlSel('OpcjeForm', 'track'), (el) => el.value);
+    const from = Number(await position());
+    if ((await press('ArrowRight')) !== 'OpcjeForm.track') faults.push('Opcje: the arrow took the focus off the slider');
+    if (Number(await position()) !== from + 1) faults.push(`Opcje: the slider at ${await position()} after the arrow from ${from}`);
+    await closeDialog(page, 'OpcjeForm');
+    // A box's buttons go round too: the new game's question, Tak and Nie.
+    await page.focus(controlSel('MainForm', 'Edit1'));
+    await page.keyboard.press('F2');
+    await waitFor(page, () => document.activeElement.closest('.question'));
+    const first = await focusedName(page);
+    const second = await press('ArrowRight');
+    if (first === second || !/^box (Tak|Nie)$/.test(second)) faults.push(`the question: ArrowRight from ${first} went to ${second}`);
+    if ((await press('ArrowRight')) !== first) faults.push('the question: ArrowRight did not come round');
+    if ((await press('ArrowLeft')) !== second) faults.push('the question: ArrowLeft did not come round');
+    await page.keyboard.press('Escape');
+    expect(faults.length === 0, faults.join('; '));
+    equal(page.errors.length, 0, `page errors ${page.errors}`);
+  },
 };
 
 export const locales = { 'every text read once, in English': 'en-US' };
+
+// The keys work alike in both browsers.
+export const browsers = { 'the arrow keys move round a dialog': ['chromium', 'firefox'] };

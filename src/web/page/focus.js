@@ -45,3 +45,22 @@ export function takesKeys(win) {
   const own = win === desk.main && focused && focused.closest('.own-window');
   return !focused || focused === document.body || win.element.contains(focused) || !!own;
 }
+
+// The arrow keys on a dialog's button or check box move the focus round the dialog as Tab does,
+// Right and Down to the next control, Left and Up to the one before, as the desktop's buttons do
+// in any window; a field, the slider or the help's text keeps its arrows for itself.
+const arrowSteps = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 };
+document.addEventListener('keydown', (e) => {
+  const step = arrowSteps[e.key];
+  const target = e.target;
+  if (!step || e.defaultPrevented || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || !(target instanceof HTMLElement)) return;
+  const pressable = target instanceof HTMLButtonElement || (target instanceof HTMLInputElement && target.type === 'checkbox');
+  const win = target.closest('.window');
+  if (!pressable || !win || win.matches('.main, .messages')) return;
+  // A message box has no tab order of its own: its buttons go round in the order they stand.
+  const order = win.classList.contains('box') ? [...win.querySelectorAll('.boxbuttons button:not([disabled])')] : tabCycle(win);
+  const at = order.indexOf(target);
+  if (at < 0) return;
+  e.preventDefault();
+  order[(at + step + order.length) % order.length].focus({ preventScroll: true });
+});
