@@ -21,20 +21,21 @@ export function fitTexts(win) {
     .filter((c) => c.text && ((c.kind === 'label' && !c.wordWrap && c.width > 0) || c.kind === 'checkbox'))
     .map((c) => ({ design: c, element: win.controls.get(c.name) }))
     .filter(({ element }) => element && !element.hidden);
-  const faceOf = ({ element }) => {
-    const style = getComputedStyle(element);
-    return `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
-  };
-  const faces = new Set(targets.map(faceOf));
+  for (const target of targets) {
+    const style = getComputedStyle(target.element);
+    target.face = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+    target.family = style.fontFamily;
+  }
+  const faces = new Set(targets.map(({ face }) => face));
   const measure = () => {
     // On the phone the texts have room and are drawn as they are; the window is fitted when
     // next shown at its designed size.
     if (win.element.hidden || !win.element.getClientRects().length || phoneLayout()) { win.fitting = null; return; }
     // Widths in the design's pixels, the window perhaps drawn smaller on a small screen.
     const zoom = win.client.getBoundingClientRect().width / win.client.offsetWidth || 1;
-    stretchTexts(targets.filter(({ element }) => element.getClientRects().length > 0), faceOf, zoom);
+    stretchTexts(targets.filter(({ element }) => element.getClientRects().length > 0), zoom);
   };
-  if ([...faces].every((face) => document.fonts.check(face))) {
+  if (facesLoaded(new Set(targets.map(({ family }) => family)))) {
     measure();
     win.fitting = Promise.resolve();
   } else {
@@ -43,7 +44,16 @@ export function fitTexts(win) {
   return win.fitting;
 }
 
-function stretchTexts(targets, faceOf, zoom) {
+// Whether every page face of these font families (each a computed font-family list) is loaded.
+// Asked of the faces themselves: `document.fonts.check` matches each family of the list against
+// the machine's own fonts as well, which costs more than the measuring.
+function facesLoaded(families) {
+  const unquoted = (name) => name.trim().replace(/^(['"])(.*)\1$/, '$2');
+  const used = new Set([...families].flatMap((list) => list.split(',').map(unquoted)));
+  return [...document.fonts].every((face) => face.status === 'loaded' || !used.has(unquoted(face.family)));
+}
+
+function stretchTexts(targets, zoom) {
   // Only the texts the design gives: one the game has changed already is drawn as it is.
   const own = targets.filter(({ design, element }) => (element.text || element).textContent === design.text);
   const natural = own.map(({ element }) => (element.text || element).getBoundingClientRect().width / zoom);
@@ -58,7 +68,7 @@ function stretchTexts(targets, faceOf, zoom) {
     if (scales[i] !== null || natural[i] <= 0) return;
     const ratio = target.design.width / natural[i];
     if (ratio < fitRange[0] || ratio > fitRange[1]) { scales[i] = 1; return; }
-    const face = faceOf(target);
+    const { face } = target;
     const sum = sums.get(face) || [0, 0];
     sums.set(face, [sum[0] + target.design.width, sum[1] + natural[i]]);
     scales[i] = face;
