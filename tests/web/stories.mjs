@@ -552,6 +552,16 @@ export const stories = {
     equal(await text(page, 'MainForm', 'lKasa'), '1004.31536865234', 'cash with a decimal point');
   },
 
+  // The separator found on a first visit is kept in the page's storage for the next one, with the
+  // languages and browser it was found for.
+  async 'the visitor\'s separator kept for the next visit'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=0.01');
+    await waitFor(page, () => localStorage.getItem('kuflomat-decimal-separator') !== null);
+    const kept = await page.evaluate(() => JSON.parse(localStorage.getItem('kuflomat-decimal-separator')));
+    equal(kept.separator, '.', 'the separator kept');
+    equal(kept.for, await page.evaluate(() => JSON.stringify([navigator.languages, navigator.language, navigator.userAgent])), 'kept for');
+  },
+
   // Every label and check box of the eight windows as wide as designed, within 3 px, in the free
   // faces the page draws them with; none clipped or covered. Each window is also photographed.
   async 'labels and check boxes at their design widths'({ browser, url, screenshots }) {
@@ -595,7 +605,7 @@ export const stories = {
 };
 
 // Stories that need another locale than Polish.
-export const locales = { 'the locale\'s decimal separator': 'en-US' };
+export const locales = { 'the locale\'s decimal separator': 'en-US', 'the visitor\'s separator kept for the next visit': 'en-US' };
 
 // Stories that also run in Firefox ESR: the separator (a Polish visitor whose Firefox formats
 // numbers in English), a whole short game, the boxes. The rest run in Chromium alone, to keep the

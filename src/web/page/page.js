@@ -56,10 +56,16 @@ function start(layoutJson) {
 }
 
 // The timer worker's separator if it has answered, else the one kept from an earlier visit, else
-// Intl's on the page's thread; kept for the next visit.
+// Intl's on the page's thread; kept for the next visit. The page's storage is slow to open, so
+// the worker's answer is kept once the page is idle, not on the way to the first frame.
 function moduleSeparator() {
+  const found = separatorFromWorker();
+  if (found !== null) {
+    (window.requestIdleCallback || setTimeout)(() => { if (keptSeparator() !== found) keepSeparator(found); });
+    return found;
+  }
   const kept = keptSeparator();
-  const separator = separatorFromWorker() ?? kept ?? decimalSeparator();
+  const separator = kept ?? decimalSeparator();
   if (separator !== kept) keepSeparator(separator);
   return separator;
 }
