@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <string_view>
 
 namespace web {
 namespace {
@@ -21,6 +22,14 @@ std::string stamp(std::int64_t seconds)
     return text;
 }
 
+// A notice's wording in the visitor's language, with "%1" standing for what the game fills in.
+std::string filled(std::string wording, const std::string& what)
+{
+    if (const std::size_t at = wording.find("%1"); at != std::string::npos)
+        wording.replace(at, 2, what);
+    return wording;
+}
+
 // Keeps an unreadable text under a key of its own; false when it cannot be kept, so that nothing
 // may be written over it.
 bool setAside(const std::string& text, const char* why, std::int64_t nowSeconds, KeptResult& kept)
@@ -31,14 +40,18 @@ bool setAside(const std::string& text, const char* why, std::int64_t nowSeconds,
     for (int n = 2; pageStorageGet(key, refusal); ++n)
         key = base + "-" + std::to_string(n);
     if (!pageStorageSet(key, text, refusal)) {
-        kept.notice =
-            "Zapisane wyniki są nieczytelne i nie dało się ich odłożyć (" + refusal + "); wyniki nie są zapisywane.";
+        kept.notice = filled(
+            pageTranslated("Zapisane wyniki są nieczytelne i nie dało się ich odłożyć (%1); wyniki nie są zapisywane."),
+            refusal);
         return false;
     }
-    const std::string reason = std::string(why) == "newer"       ? "pochodzą z nowszej wersji gry"
-                               : std::string(why) == "too-large" ? "były za duże (ponad 1 MB)"
-                                                                 : "były uszkodzone";
-    kept.notice = "Zapisane wyniki " + reason + ": odłożono je pod kluczem " + key + ", nowa lista zaczęta.";
+    const std::string_view wording =
+        std::string_view(why) == "newer"
+            ? N_("Zapisane wyniki pochodzą z nowszej wersji gry: odłożono je pod kluczem %1, nowa lista zaczęta.")
+        : std::string_view(why) == "too-large"
+            ? N_("Zapisane wyniki były za duże (ponad 1 MB): odłożono je pod kluczem %1, nowa lista zaczęta.")
+            : N_("Zapisane wyniki były uszkodzone: odłożono je pod kluczem %1, nowa lista zaczęta.");
+    kept.notice = filled(pageTranslated(wording), key);
     return true;
 }
 
@@ -59,8 +72,9 @@ bool loadStorage(std::int64_t nowSeconds, KeptResult& kept, bool& refused)
     const std::optional<std::string> stored = pageStorageGet(kBestGamesKey, refusal);
     refused = !refusal.empty();
     if (refused) {
-        kept.notice =
-            "Wyniki nie są zapisywane: przeglądarka nie daje pamięci strony (" + refusal + "). Gra toczy się dalej.";
+        kept.notice = filled(
+            pageTranslated("Wyniki nie są zapisywane: przeglądarka nie daje pamięci strony (%1). Gra toczy się dalej."),
+            refusal);
         return false;
     }
     if (!stored)
@@ -108,7 +122,7 @@ KeptResult keepInStorage(const kuflomat::GameResult& game, std::int64_t nowSecon
     std::string refusal;
     if (loaded && !pageStorageSet(kBestGamesKey, kuflomat::formatBestGames(kept.list), refusal)) {
         const std::string failed =
-            "Nie udało się zapisać wyniku w pamięci strony (" + refusal + "). Gra toczy się dalej.";
+            filled(pageTranslated("Nie udało się zapisać wyniku w pamięci strony (%1). Gra toczy się dalej."), refusal);
         kept.notice = kept.notice.empty() ? failed : kept.notice + " " + failed;
     }
     return kept;

@@ -44,7 +44,7 @@ EM_JS(void, kuflomat_ask_new_game, (int underWay), { Module.page.askNewGame(!!un
 EM_JS(void, kuflomat_show_messages, (), { Module.page.showMessages(); });
 EM_JS(void, kuflomat_say, (const char* text), { Module.page.say(UTF8ToString(text)); });
 EM_JS(char*, kuflomat_translated, (const char* text, int length),
-      { return allocateUTF8(Module.page.translated(Module.utf8.decode(HEAPU8.subarray(text, text + length)))); });
+      { return allocateUTF8(Module.page.translated(UTF8ToString(text, length))); });
 EM_JS(void, kuflomat_add_messages, (const char* messages), { Module.page.addMessages(UTF8ToString(messages)); });
 // The answer's first letter: "1" the text follows, "0" there is none, "!" the refusal follows.
 EM_JS(char*, kuflomat_storage_get, (const char* key),

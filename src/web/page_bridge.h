@@ -49,6 +49,8 @@ void pageShowMessages();
 void pageSay(const std::string& text);
 // A design text in the visitor's language, from the page's catalogue (the text itself in Polish).
 std::string pageTranslated(std::string_view text);
+// Marks a text written as a constant for the catalogue's template; looked up with pageTranslated().
+#define N_(text) text
 void pageAddMessages(const std::string& messagesJson);
 
 // The page's localStorage. Reading: the text under the key, or nothing when there is none or the

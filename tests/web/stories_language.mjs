@@ -46,10 +46,8 @@ async function separatorAndTexts({ browser, url, screenshots }, language) {
 // Waits only catch a hang: a busy machine running several browsers at once is slow.
 const patience = 60000;
 
-// Two expansions of the premises lose the game to debt the next day; the end screen, its chart and
-// its table then speak English too.
-async function englishEndScreen({ browser, url, screenshots }) {
-  const page = await openGame(browser, url, '?tempo=4');
+// Two expansions of the premises lose the game to debt the next day.
+async function loseByDebt(page) {
   await page.click(controlSel('MainForm', 'Button5'));
   await waitFor(page, () => !document.querySelector('[data-window="LokalForm"]').hidden, undefined, patience);
   await page.click(controlSel('LokalForm', 'Button1'));
@@ -60,6 +58,12 @@ async function englishEndScreen({ browser, url, screenshots }) {
     for (const box of await boxes(page)) await closeBox(page, box.id);
     await sleep(100);
   }
+}
+
+// The end screen, its chart and its table speak English too.
+async function englishEndScreen({ browser, url, screenshots }) {
+  const page = await openGame(browser, url, '?tempo=4');
+  await loseByDebt(page);
   const end = await page.evaluate(() => {
     const result = document.getElementById('result');
     const texts = (selector) => [...result.querySelectorAll(selector)].map((el) => el.textContent);
@@ -82,6 +86,29 @@ async function englishEndScreen({ browser, url, screenshots }) {
   equal(end.best, 'Best games', 'the best games\' caption');
   await page.screenshot({ path: `${screenshots}/end-screen-en.png`, fullPage: true });
   equal(page.errors.length, 0, `page errors ${page.errors}`);
+}
+
+// The one line about the page's storage, when it is refused or full, in English as well.
+async function englishStorageNotices({ browser, url }) {
+  const cases = [
+    ['refused', () => {
+      const refuse = () => { throw new DOMException('The operation is insecure.', 'SecurityError'); };
+      Storage.prototype.getItem = refuse;
+      Storage.prototype.setItem = refuse;
+    }, 'Results are not being kept: the browser gives the page no storage (SecurityError). The game goes on.'],
+    ['full', () => {
+      Storage.prototype.setItem = () => { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+    }, "The result could not be written to the page's storage (QuotaExceededError). The game goes on."],
+  ];
+  for (const [what, storage, line] of cases) {
+    const page = await openGame(browser, url, '?tempo=4');
+    await page.evaluate(storage);
+    await loseByDebt(page);
+    const notice = await page.evaluate(() => document.querySelector('#result .notice')?.textContent ?? null);
+    equal(notice, line, `storage ${what}: the line`);
+    equal(page.errors.length, 0, `storage ${what}: page errors ${page.errors}`);
+    await page.close();
+  }
 }
 
 // What an English visitor's screen reader hears through the page's live region: the standing on
@@ -112,10 +139,12 @@ export const stories = {
   'Polish texts with the decimal comma': (context) => separatorAndTexts(context, 'pl'),
   'the English end screen and its chart': englishEndScreen,
   'what an English screen reader hears': englishScreenReader,
+  'storage refused or full, in English': englishStorageNotices,
 };
 
 export const locales = {
   'English texts with the decimal point': 'en-GB',
   'the English end screen and its chart': 'en-GB',
   'what an English screen reader hears': 'en-GB',
+  'storage refused or full, in English': 'en-GB',
 };
