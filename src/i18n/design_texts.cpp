@@ -54,6 +54,7 @@ struct Entry {
     std::string context;
     std::string text;
     std::vector<std::string> places;
+    std::string note;  // for the translator
 };
 
 class Template {
@@ -67,7 +68,13 @@ public:
                 entry.places.push_back(std::move(place));
                 return;
             }
-        entries.push_back({std::string(context), std::string(text), {std::move(place)}});
+        entries.push_back({std::string(context), std::string(text), {std::move(place)}, {}});
+    }
+
+    void addWithNote(std::string_view text, std::string place, std::string_view note)
+    {
+        add(text, std::move(place));
+        entries.back().note = note;
     }
 
     void print(std::ostream& out) const
@@ -79,6 +86,8 @@ public:
         for (const Entry& entry : entries) {
             if (!entry.context.empty())
                 out << "#. The same text for a player whose locale writes a decimal comma.\n";
+            if (!entry.note.empty())
+                out << "#. " << entry.note << '\n';
             out << "#:";
             for (const std::string& place : entry.places)
                 out << ' ' << place;
@@ -128,9 +137,13 @@ int main()
             pot.add(read.readAs, place + ":readAs");
         }
     }
-    // What a screen reader is told of its own accord: %1, %2... are the figures, in the same order.
-    for (const std::string_view said : {layout::kStandingSaid, layout::kPurchaseSaid, layout::kTricksOpenSaid})
-        pot.add(said, "spoken");
+    // What a screen reader is told of its own accord, each sentence once.
+    pot.addWithNote(layout::kStandingSaid, "spoken",
+                    "Said on asking for the game's standing: %1 the player's cash, %2 the day, %3 the player's "
+                    "popularity, %4 Drabuł's cash, %5 his popularity.");
+    pot.addWithNote(layout::kPurchaseSaid, "spoken",
+                    "Said after a purchase: %1 the button's name (as translated), %2 the cash after it.");
+    pot.add(layout::kTricksOpenSaid, "spoken");
     // The texts that name the decimal separator, once more for a language whose usual separator is
     // the point: its players whose locale writes a comma read of the comma (the catalogue's lookup
     // takes this context first while the separator is a comma).
