@@ -34,7 +34,7 @@ QSize clientSize()
     return {design.clientWidth, design.clientHeight};
 }
 
-constexpr std::string_view kPausedCaption = "Kuflomat - pauza";
+constexpr std::string_view kPausedCaption = N_("Kuflomat - pauza");
 
 // The design's keys for a menu entry.
 // The entries that act on the whole sitting work from every window of the game, a message box
@@ -168,7 +168,7 @@ void TMainForm::showPause(bool paused)
 {
     if (pauseEntry)
         pauseEntry->setChecked(paused);
-    setWindowTitle(forms::text(paused ? kPausedCaption : design.caption));
+    setWindowTitle(forms::shown(paused ? kPausedCaption : design.caption));
     pauseMark->showPaused(paused);
 }
 
