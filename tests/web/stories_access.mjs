@@ -1,6 +1,7 @@
 // The page as a screen reader, a keyboard and a player's eyes find it: every text read once, the
 // slider's position in words, the arrow keys in the dialogs, the focus ring and the active title
 // bar, forced colours, and the phone's Tab order.
+import { writeFileSync } from 'node:fs';
 import { controlSel, equal, expect, openGame, setPaused, sleep, waitFor, windowSel } from './harness.mjs';
 
 // ---- Chromium's whole accessibility tree, as a screen reader gets it.
@@ -198,6 +199,76 @@ async function tabRing(page) {
 const onPressable = (page) => page.evaluate(() => document.activeElement instanceof HTMLButtonElement ||
   (document.activeElement instanceof HTMLInputElement && document.activeElement.type === 'checkbox'));
 
+
+// ---- What the eye sees, from screenshots.
+
+// The relative luminance of an sRGB colour and the contrast of two, as the WCAG define them.
+const luminance = ([r, g, b]) => {
+  const lin = (v) => { const c = v / 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4; };
+  return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+};
+export const contrast = (a, b) => { const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p); return (x + 0.05) / (y + 0.05); };
+
+// A screenshot of the page's `rect` (grown by `margin`), as rows of [r, g, b], decoded in the page.
+export async function shot(page, rect, margin = 0, path = null) {
+  const clip = { x: Math.max(0, Math.floor(rect.x - margin)), y: Math.max(0, Math.floor(rect.y - margin)),
+    width: Math.ceil(rect.width + 2 * margin), height: Math.ceil(rect.height + 2 * margin) };
+  const png = await page.screenshot({ clip, encoding: 'base64' });
+  if (path) writeFileSync(path, Buffer.from(png, 'base64'));
+  return page.evaluate(async (data) => {
+    const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const { data: rgba, width, height } = context.getImageData(0, 0, bitmap.width, bitmap.height);
+    const rows = [];
+    for (let y = 0; y < height; ++y) {
+      const row = [];
+      for (let x = 0; x < width; ++x) { const i = 4 * (y * width + x); row.push([rgba[i], rgba[i + 1], rgba[i + 2]]); }
+      rows.push(row);
+    }
+    return rows;
+  }, png);
+}
+
+export const rectOf = (page, selector) => page.$eval(selector, (el) => {
+  const r = (el.querySelector('input') || el).getBoundingClientRect();
+  const outer = el.getBoundingClientRect();
+  const x = Math.min(r.left, outer.left);
+  const y = Math.min(r.top, outer.top);
+  return { x, y, width: Math.max(r.right, outer.right) - x, height: Math.max(r.bottom, outer.bottom) - y };
+});
+
+// The focus ring of the control `selector`: the pixels that change when it takes the focus from
+// `away`, and how many of them change by 3:1 or more (what a focus indicator must show).
+async function focusRing(page, selector, away, path) {
+  const rect = await rectOf(page, selector);
+  const focus = (sel) => page.$eval(sel, (el) => (el.querySelector('input') || el).focus());
+  await focus(away);
+  const before = await shot(page, rect, 6);
+  await focus(selector);
+  const after = await shot(page, rect, 6, path);
+  let strong = 0;
+  let weakest = Infinity;
+  for (let y = 0; y < after.length; ++y) {
+    for (let x = 0; x < after[y].length; ++x) {
+      const [a, b] = [after[y][x], before[y][x]];
+      if (a[0] === b[0] && a[1] === b[1] && a[2] === b[2]) continue;
+      const ratio = contrast(a, b);
+      if (ratio >= 3) ++strong; else weakest = Math.min(weakest, ratio);
+    }
+  }
+  return { strong, needed: Math.round((rect.width + rect.height) / 2) };
+}
+
+// Whether a title bar is drawn in the active colours: blue, not grey, left of its close box.
+async function drawnActive(page, selector) {
+  const bar = await rectOf(page, `${selector} > .titlebar`);
+  const rows = await shot(page, { x: bar.x + bar.width - 44, y: bar.y + bar.height / 2 - 1, width: 12, height: 2 });
+  const [r, g, b] = rows.flat().reduce((sum, c) => sum.map((v, i) => v + c[i] / rows.flat().length), [0, 0, 0]);
+  return b - r > 40 && b - g > 20;
+}
+
 export const stories = {
   // Each window read from Chromium's full tree: no text standing alone is read again in a
   // control's name, description or value text, and every name the labels gave is still there.
@@ -269,9 +340,74 @@ export const stories = {
     expect(faults.length === 0, faults.join('; '));
     equal(page.errors.length, 0, `page errors ${page.errors}`);
   },
+
+  // Every kind of control shows a ring when it has the focus that stands out 3:1 or more from
+  // what it covers, measured on screenshots; and only the window with the focus has its title
+  // bar in the active colours.
+  async 'a focus ring on every control, one active title bar'({ browser, url, screenshots }) {
+    const page = await openGame(browser, url, '?tempo=0.01');
+    // The caret and the mouse's hints are not the ring.
+    await page.addStyleTag({ content: '* { caret-color: transparent !important; }' });
+    await page.mouse.move(1, 1);
+    const faults = [];
+    const ring = async (where, selector, away) => {
+      const { strong, needed } = await focusRing(page, selector, away, `${screenshots}/focus-${where.replace(/\W+/g, '-')}.png`);
+      if (strong < needed) faults.push(`${where}: ${strong} pixels of its ring stand out 3:1, wanted ${needed}`);
+    };
+    await ring('a price field', controlSel('MainForm', 'Edit1'), controlSel('MainForm', 'Button5'));
+    await ring('a button', controlSel('MainForm', 'Button1'), controlSel('MainForm', 'Edit1'));
+    await openDialog(page, 'Button1', 'ReklamaForm');
+    await ring('a dialog\'s button', controlSel('ReklamaForm', 'Button3'), controlSel('ReklamaForm', 'Button1'));
+    await ring('a check box', controlSel('ReklamaForm', 'CheckBox1'), controlSel('ReklamaForm', 'Button1'));
+    await closeDialog(page, 'ReklamaForm');
+    await openOptions(page);
+    await ring('the slider', controlSel('OpcjeForm', 'track'), controlSel('OpcjeForm', 'Button1'));
+    await closeDialog(page, 'OpcjeForm');
+    await openDialog(page, 'Button2', 'HelpForm');
+    await ring('the help\'s text', controlSel('HelpForm', 'Memo1'), controlSel('HelpForm', 'Button1'));
+    await closeDialog(page, 'HelpForm');
+    await openAbout(page);
+    await ring('the address', controlSel('AboutForm', 'Label6'), controlSel('AboutForm', 'Button1'));
+    await closeDialog(page, 'AboutForm');
+
+    // The title bars: the main window's alone, then the dialog's, then a box's over it; a click
+    // on the dialog makes it the active one again.
+    const activeBars = async () => {
+      const all = await page.$$eval('.window:not([hidden])', (els) => els.map((el) => (el.dataset.box ? `[data-box="${el.dataset.box}"]` : `[data-window="${el.dataset.window}"]`)));
+      const active = [];
+      for (const sel of all) if (await drawnActive(page, sel)) active.push(sel);
+      return active.join(' ');
+    };
+    const bars = async (wanted, when) => { const now = await activeBars(); if (now !== wanted) faults.push(`${when}: drawn active ${now || 'none'}, wanted ${wanted}`); };
+    await page.focus(controlSel('MainForm', 'Edit1'));
+    await bars(windowSel('MainForm'), 'the main window alone');
+    // A price emptied: its box comes and takes the focus.
+    await page.$eval(controlSel('MainForm', 'Edit1'), (el) => el.select());
+    await page.keyboard.press('Backspace');
+    await waitFor(page, () => document.activeElement.closest('[data-box]'));
+    const box = await page.$eval('[data-box]', (el) => `[data-box="${el.dataset.box}"]`);
+    await bars(box, 'a box over the main window');
+    // A dialog opened beside it takes the focus, and the box stays open.
+    await openDialog(page, 'Button1', 'ReklamaForm');
+    await bars(windowSel('ReklamaForm'), 'Reklama opened beside the box');
+    await page.screenshot({ path: `${screenshots}/active-title-bar.png` });
+    // F6 goes to the box and brings it to the front: it is the active one again.
+    await page.keyboard.press('F6');
+    await bars(box, 'F6 to the box');
+    await page.keyboard.press('Enter');
+    await waitFor(page, () => !document.querySelector('[data-box]'));
+    await bars(windowSel('ReklamaForm'), 'the box closed');
+    await closeDialog(page, 'ReklamaForm');
+    await bars(windowSel('MainForm'), 'Reklama closed');
+    expect(faults.length === 0, faults.join('; '));
+    equal(page.errors.length, 0, `page errors ${page.errors}`);
+  },
 };
 
 export const locales = { 'every text read once, in English': 'en-US' };
 
-// The keys work alike in both browsers.
-export const browsers = { 'the arrow keys move round a dialog': ['chromium', 'firefox'] };
+// The keys and the drawing alike in both browsers.
+export const browsers = {
+  'the arrow keys move round a dialog': ['chromium', 'firefox'],
+  'a focus ring on every control, one active title bar': ['chromium', 'firefox'],
+};

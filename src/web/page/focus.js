@@ -64,3 +64,26 @@ document.addEventListener('keydown', (e) => {
   e.preventDefault();
   order[(at + step + order.length) % order.length].focus({ preventScroll: true });
 });
+
+// Which window is active, as the classic look draws it: the window, dialog or box that holds the
+// focus (or was last clicked) has its title bar in the active colours, every other one in the
+// inactive greys; none does while the browser's own window is in the background.
+let active = null;
+
+function activate(win) {
+  if (win === active) return;
+  if (active) active.classList.remove('active');
+  active = win && win.isConnected ? win : null;
+  if (active) active.classList.add('active');
+}
+
+const windowOf = (node) => (node instanceof Element ? node.closest('.window') : null);
+
+document.addEventListener('focusin', (e) => activate(windowOf(e.target)));
+// A click on a window activates it, wherever the focus goes.
+document.addEventListener('mousedown', (e) => { if (windowOf(e.target)) activate(windowOf(e.target)); }, true);
+window.addEventListener('blur', () => { if (active) active.classList.remove('active'); });
+window.addEventListener('focus', () => { if (active) active.classList.add('active'); else activate(windowOf(document.activeElement)); });
+// A window closed while active: the one the focus lands in next takes over.
+new MutationObserver(() => { if (active && (!active.isConnected || active.hidden)) activate(windowOf(document.activeElement)); })
+  .observe(document.documentElement, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden'] });
