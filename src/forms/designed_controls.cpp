@@ -204,7 +204,10 @@ void place(QWidget* widget, const layout::Control& design)
         if (design.autoSize) {
             auto* label = static_cast<QLabel*>(widget);
             widget->move(design.rect.left, design.rect.top);
-            toolkit::fitLabelWidth(label, design.rect.width, origin(label->text(), design));
+            if (design.faceWidth)
+                fitToText(label);
+            else
+                toolkit::fitLabelWidth(label, design.rect.width, origin(label->text(), design));
             toolkit::fitLabelHeight(label, design.rect.height);
             return;
         }

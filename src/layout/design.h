@@ -75,7 +75,8 @@ struct Control {
     std::string_view hint{};     // shown whatever the window's hint setting
     bool enabled = true;
     bool visible = true;
-    bool autoSize = false;  // a label's size (a picture's: its image's) follows its content
+    bool autoSize = false;   // a label's size (a picture's: its image's) follows its content
+    bool faceWidth = false;  // an auto-sized label at its face's own width: its design width was drawn in another font
     bool wordWrap = false;
     bool checked = false;
     bool stretch = false;    // a picture stretched to the control, proportions not kept

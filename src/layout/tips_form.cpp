@@ -18,8 +18,9 @@ using kuflomat::kTricks;
 
 constexpr std::size_t kRows = std::size(kTricks);
 
-// The rows in Panel2: labels 24 pixels apart, each button 2 pixels above its label unless the row
-// drops it; OK 40 pixels below the last label.
+// The rows in Panel2: labels 24 pixels apart, all in the panel's face at its own width (the
+// widths the rows were drawn with measure the last three in a narrower font than the first five),
+// each button 2 pixels above its label unless the row drops it; OK 40 pixels below the last label.
 constexpr int kRowStep = 24;
 constexpr int kFirstLabelTop = 16;
 constexpr int kOkTop = kFirstLabelTop + kRowStep * static_cast<int>(kRows - 1) + 40;
@@ -66,7 +67,8 @@ constexpr std::array<Control, kControlCount> makeControls()
                    .parent = "Panel2",
                    .rect = {8, kFirstLabelTop + kRowStep * static_cast<int>(i), kTricks[i].labelWidth, 15},
                    .text = kLabelTexts[i].view(),
-                   .autoSize = true};
+                   .autoSize = true,
+                   .faceWidth = true};
     for (std::size_t i = 0; i < kRows; ++i)
         *next++ = {.name = kButtonNames[i].view(),
                    .kind = Kind::Button,

@@ -10,6 +10,7 @@
 #include <QPolygon>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -33,8 +34,10 @@ constexpr int kTickLength = 3;
 constexpr int kCheckBoxSize = 13;
 constexpr int kCheckBoxGap = 4;
 
-// A push button's focus frame lies this far inside its edge.
+// A push button's focus frame lies this far inside its edge; on a button too low for its text
+// between those lines, it moves out to no less than this, so that it crosses no letter.
 constexpr int kButtonFocusInset = 3;
+constexpr int kButtonFocusLeast = 1;
 
 // The message boxes' icons.
 constexpr int kBoxIconSize = 32;
@@ -106,6 +109,61 @@ void drawThumb(QPainter* painter, const QRect& thumb, const QPalette& palette)
     painter->setPen(palette.color(QPalette::Dark));
     painter->drawLine(right - 1, top + 1, right - 1, shoulder);
     painter->drawLine(right - 1, shoulder, centre, tip - 1);
+}
+
+// A caption as it is drawn: "&&" shows an ampersand, a single "&" marks the next letter.
+QString shownCaption(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+// Where a push button's caption's letters lie, centred on the font's height as the styles draw
+// it, and how far it is lifted: on a button too low for its letters and a frame below them (the
+// tricks' buttons), the descenders would reach the edge, so the caption moves up where that makes
+// room. A caption with room enough is where the style puts it.
+struct CaptionPlace {
+    QRect ink;     // after the lift; empty for a button without a caption
+    int lift = 0;  // pixels up
+};
+
+CaptionPlace captionPlace(const QStyleOptionButton& button)
+{
+    const QString caption = shownCaption(button.text);
+    if (caption.isEmpty())
+        return {};
+    const QRect& r = button.rect;
+    // Centred on the font's height in fractions of a pixel, the baseline on the nearest row.
+    const QFontMetricsF exact(button.fontMetrics);
+    const int baseline = qRound(r.top() + (r.height() - exact.height()) / 2 + exact.ascent());
+    QRect ink = button.fontMetrics.tightBoundingRect(caption).translated(0, baseline);
+    // Between the edge and the letters: a pixel of the button's face and a line of the frame.
+    const int lowest = r.bottom() - 2;
+    const int highest = r.top() + 2;
+    const int lift = std::min(ink.bottom() - lowest, ink.top() - highest);
+    if (lift <= 0)
+        return {ink, 0};
+    return {ink.translated(0, -lift), lift};
+}
+
+// Where a push button's focus frame goes: the classic inset, or nearer the edge above and below
+// the caption where the inset would run through its letters.
+QRect buttonFocusFrame(const QStyleOptionButton& button)
+{
+    const QRect& r = button.rect;
+    int top = kButtonFocusInset;
+    int bottom = kButtonFocusInset;
+    if (const QRect ink = captionPlace(button).ink; !ink.isEmpty()) {
+        top = std::clamp(ink.top() - r.top() - 1, kButtonFocusLeast, kButtonFocusInset);
+        bottom = std::clamp(r.bottom() - ink.bottom() - 1, kButtonFocusLeast, kButtonFocusInset);
+    }
+    return r.adjusted(kButtonFocusInset, top, -kButtonFocusInset, -bottom);
 }
 
 }  // namespace
@@ -246,14 +304,27 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const
 {
+    if (element == CE_PushButtonLabel) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            if (const int lift = captionPlace(*button).lift; lift > 0) {
+                painter->save();
+                painter->translate(0, -lift);
+                QProxyStyle::drawControl(element, option, painter, widget);
+                painter->restore();
+                return;
+            }
+        }
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_PushButton && (option->state & State_HasFocus)) {
         // A dotted frame inside the button that has the focus, so that a default button (drawn
         // as such whether or not it has the focus) shows which it is.
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(*option);
-        focus.rect =
-            option->rect.adjusted(kButtonFocusInset, kButtonFocusInset, -kButtonFocusInset, -kButtonFocusInset);
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        focus.rect = button ? buttonFocusFrame(*button)
+                            : option->rect.adjusted(kButtonFocusInset, kButtonFocusInset, -kButtonFocusInset,
+                                                    -kButtonFocusInset);
         proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
     }
     if (element == CE_MenuBarItem && (option->state & State_Selected) && !(option->state & State_Sunken) &&

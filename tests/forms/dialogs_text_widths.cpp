@@ -1,5 +1,6 @@
 // One table over every window: each label whose width follows its text, and each check box with
-// its text, comes within 3 pixels of the width its design gives it (where it gives one), shows its
+// its text, comes within 3 pixels of the width its design gives it (where it gives one; one drawn
+// at its face's own width is as wide as its text, in its parent's font), shows its
 // whole text, and covers no other control; a label of one line has its design's height where its letters allow. The free faces measure differently from the designs' fonts; the windows fit
 // each text to its design width.
 #include "main_window_fixture.h"
@@ -80,7 +81,17 @@ void TextWidthsTest::everyTextFitsItsDesignWidth()
             const int width = widget->width();
             // A label without a design width (a row added to a dialog, a beer of the price list)
             // takes its text's; it must still cover nothing and be covered by nothing.
-            if (control.rect.width > 0) {
+            // A label drawn at its face's own width reads in the same font as its neighbours,
+            // whatever width its design measured in another font.
+            if (control.faceWidth) {
+                if (widget->font() != widget->parentWidget()->font())
+                    faults << QStringLiteral("%1: in a font of its own").arg(where);
+                if (width != widget->sizeHint().width())
+                    faults << QStringLiteral("%1: %2 px wide, its text %3")
+                                  .arg(where)
+                                  .arg(width)
+                                  .arg(widget->sizeHint().width());
+            } else if (control.rect.width > 0) {
                 if (std::abs(width - control.rect.width) > kTolerance)
                     faults
                         << QStringLiteral("%1: %2 px wide, designed %3").arg(where).arg(width).arg(control.rect.width);
