@@ -50,8 +50,11 @@ function start(layoutJson) {
   buildWindows(layout);
   // Drawn: the fonts in and the texts fitted, its pictures (the title bar's icon, the photograph)
   // decoded, the next frame painted.
+  // The fonts' promise is asked for first: asking brings the layout up to date, which the texts'
+  // fitting then measures as it is, rather than once again after their stretch.
+  const fontsIn = document.fonts.ready;
   const pictures = desk.main ? [...desk.main.element.querySelectorAll('img:not([data-src]):not([hidden])')] : [];
-  Promise.all([desk.main && fitTexts(desk.main), document.fonts.ready, ...pictures.map(decoded)])
+  Promise.all([desk.main && fitTexts(desk.main), fontsIn, ...pictures.map(decoded)])
     .then(() => requestAnimationFrame(() => { performance.mark('kuflomat-drawn'); buildDialogsWhenIdle(); }));
 }
 
