@@ -120,8 +120,16 @@ function buildGauge(win, c) {
   element.setAttribute('role', 'progressbar');
   element.setAttribute('aria-valuemin', '0');
   element.setAttribute('aria-valuemax', '100');
-  element.innerHTML = '<div class="fill"></div><span class="percent" aria-hidden="true"></span>' +
-    '<span class="percent inverse" aria-hidden="true"></span>';
+  const fill = document.createElement('div');
+  fill.className = 'fill';
+  const percents = ['percent', 'percent inverse'].map((className) => {
+    const percent = document.createElement('span');
+    percent.className = className;
+    percent.setAttribute('aria-hidden', 'true');
+    return percent;
+  });
+  // Made one by one: the HTML parser's first fragment costs more at start than the three nodes.
+  element.append(fill, ...percents);
   setGauge(element, c.value ?? 0);
   return element;
 }
