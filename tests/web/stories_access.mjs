@@ -269,6 +269,41 @@ async function drawnActive(page, selector) {
   return b - r > 40 && b - g > 20;
 }
 
+
+// The mean colour of a rectangle of a screenshot's rows.
+const mean = (rows, x0, y0, x1, y1) => {
+  const picked = rows.slice(y0, y1).flatMap((row) => row.slice(x0, x1));
+  return picked.reduce((sum, c) => sum.map((v, i) => v + c[i] / picked.length), [0, 0, 0]);
+};
+
+// How far a gauge's filled part, and its edge, stand out: the fill against the empty part, the
+// frame against the window round it.
+async function gaugeContrast(page, selector) {
+  const rect = await rectOf(page, selector);
+  const rows = await shot(page, rect, 3);
+  const [w, h] = [rows[0].length, rows.length];
+  const middle = Math.floor(h / 2);
+  const fill = mean(rows, 5, middle - 2, 8, middle + 2);
+  const empty = mean(rows, w - 9, middle - 2, w - 6, middle + 2);
+  const frame = mean(rows, 3, middle - 2, 4, middle + 2);
+  const around = mean(rows, 0, middle - 2, 2, middle + 2);
+  return { fill: contrast(fill, empty), frame: contrast(frame, around) };
+}
+
+// How far a check box stands out from the window round it: its most different pixel.
+async function checkBoxContrast(page, selector) {
+  const rect = await page.$eval(selector, (el) => { const r = el.querySelector('input').getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; });
+  const rows = await shot(page, rect, 3);
+  const around = mean(rows, 0, 0, 2, rows.length);
+  return Math.max(...rows.slice(3, -3).flatMap((row) => row.slice(3, -3)).map((c) => contrast(c, around)));
+}
+
+// The colour of a title bar left of its close box.
+async function barColour(page, selector) {
+  const bar = await rectOf(page, `${selector} > .titlebar`);
+  return mean(await shot(page, { x: bar.x + bar.width - 44, y: bar.y + bar.height / 2 - 1, width: 12, height: 2 }), 0, 0, 12, 2);
+}
+
 export const stories = {
   // Each window read from Chromium's full tree: no text standing alone is read again in a
   // control's name, description or value text, and every name the labels gave is still there.
@@ -399,6 +434,49 @@ export const stories = {
     await bars(windowSel('ReklamaForm'), 'the box closed');
     await closeDialog(page, 'ReklamaForm');
     await bars(windowSel('MainForm'), 'Reklama closed');
+    expect(faults.length === 0, faults.join('; '));
+    equal(page.errors.length, 0, `page errors ${page.errors}`);
+  },
+
+  // A high-contrast theme, light and dark, as Chromium draws the page under forced colours: the
+  // gauges' fill, their frames, the check boxes and the focus rings stand out 3:1 or more from
+  // what is round them, and the active title bar from the inactive ones, measured on screenshots.
+  async 'forced colours keep gauges, check boxes and rings in sight'({ browser, url, screenshots }) {
+    const page = await openGame(browser, url, '?tempo=0.01');
+    await page.addStyleTag({ content: '* { caret-color: transparent !important; }' });
+    await page.mouse.move(1, 1);
+    const session = await page.createCDPSession();
+    const faults = [];
+    const atLeast = (what, ratio) => { if (!(ratio >= 3)) faults.push(`${what}: ${ratio.toFixed(2)}:1`); };
+    for (const scheme of ['dark', 'light']) {
+      await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }, { name: 'prefers-color-scheme', value: scheme }] });
+      expect(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), 'forced colours not in force');
+      const gauge = await gaugeContrast(page, controlSel('MainForm', 'fame'));
+      atLeast(`${scheme}: the popularity's fill against its empty part`, gauge.fill);
+      atLeast(`${scheme}: the popularity's frame against the window`, gauge.frame);
+      for (const [where, selector, away] of [['a price field', controlSel('MainForm', 'Edit1'), controlSel('MainForm', 'Button5')],
+        ['a button', controlSel('MainForm', 'Button1'), controlSel('MainForm', 'Edit1')]]) {
+        const { strong, needed } = await focusRing(page, selector, away, `${screenshots}/forced-${scheme}-${where.replace(/\W+/g, '-')}.png`);
+        if (strong < needed) faults.push(`${scheme}: ${where}'s ring: ${strong} pixels stand out 3:1, wanted ${needed}`);
+      }
+      await openDialog(page, 'Button3', 'PrzeciwnikForm');
+      const rival = await gaugeContrast(page, controlSel('PrzeciwnikForm', 'popularnosc_drabul'));
+      atLeast(`${scheme}: Drabuł's popularity's fill`, rival.fill);
+      // The dialog is the active window, the main window behind it is not: told apart 3:1.
+      atLeast(`${scheme}: the active title bar against an inactive one`,
+        contrast(await barColour(page, windowSel('PrzeciwnikForm')), await barColour(page, windowSel('MainForm'))));
+      await page.screenshot({ path: `${screenshots}/forced-${scheme}.png` });
+      await closeDialog(page, 'PrzeciwnikForm');
+      await openDialog(page, 'Button1', 'ReklamaForm');
+      atLeast(`${scheme}: the check box against the window`, await checkBoxContrast(page, controlSel('ReklamaForm', 'CheckBox1')));
+      const { strong, needed } = await focusRing(page, controlSel('ReklamaForm', 'CheckBox1'), controlSel('ReklamaForm', 'Button1'));
+      if (strong < needed) faults.push(`${scheme}: the check box's ring: ${strong} pixels stand out 3:1, wanted ${needed}`);
+      await closeDialog(page, 'ReklamaForm');
+      await openOptions(page);
+      const slider = await focusRing(page, controlSel('OpcjeForm', 'track'), controlSel('OpcjeForm', 'Button1'));
+      if (slider.strong < slider.needed) faults.push(`${scheme}: the slider's ring: ${slider.strong} pixels stand out 3:1, wanted ${slider.needed}`);
+      await closeDialog(page, 'OpcjeForm');
+    }
     expect(faults.length === 0, faults.join('; '));
     equal(page.errors.length, 0, `page errors ${page.errors}`);
   },
