@@ -5,8 +5,12 @@
 #include "clickable_label.h"
 #include "stretched_picture.h"
 
+#include "accessible_names.h"
+#include "bindings.h"
+
 #include "fonts.h"
 #include "gauge.h"
+#include "shaped_label.h"
 #include "text_fit.h"
 
 #include <QCheckBox>
@@ -31,9 +35,21 @@ QRect geometry(const layout::Rect& rect)
     return {rect.left, rect.top, rect.width, rect.height};
 }
 
-QLabel* makeLabel(const layout::Control& design, QWidget* parent)
+// The labels whose text the game writes while it runs (the cash, the day count, the rival's cash):
+// shaped once per text, not laid out again for every paint.
+bool gameWritesText(const layout::Window& window, const layout::Control& control)
 {
-    QLabel* label = design.clickable ? new ClickableLabel(parent) : new QLabel(parent);
+    for (const layout::Shown& value : layout::shownValues())
+        if (value.property == layout::Property::Text && value.window == window.name && value.control == control.name)
+            return true;
+    return false;
+}
+
+QLabel* makeLabel(const layout::Control& design, bool written, QWidget* parent)
+{
+    QLabel* label = design.clickable ? new ClickableLabel(parent)
+                    : written        ? new toolkit::ShapedLabel(parent)
+                                     : new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     // No margins of its own, so the text starts exactly where the label is placed.
     label->setContentsMargins(0, 0, 0, 0);
@@ -154,11 +170,11 @@ QPlainTextEdit* makeMemo(const layout::Control& design, QWidget* parent)
     return memo;
 }
 
-QWidget* makeControl(const layout::Control& design, QWidget* parent)
+QWidget* makeControl(const layout::Window& window, const layout::Control& design, QWidget* parent)
 {
     switch (design.kind) {
     case layout::Kind::Label:
-        return makeLabel(design, parent);
+        return makeLabel(design, gameWritesText(window, design), parent);
     case layout::Kind::Edit: {
         auto* edit = new QLineEdit(text(design.text), parent);
         edit->setMaxLength(layout::kFieldMaxLength);
@@ -236,7 +252,11 @@ void fitToText(QLabel* label)
     label->resize(toolkit::labelSize(label));
 }
 
-GameCaption::GameCaption(QLabel* label) : label(label), shown(label->text().toStdString())
+GameCaption::GameCaption(QLabel* label)
+    : label(label),
+      shaped(qobject_cast<toolkit::ShapedLabel*>(label)),
+      shown(label->text().toStdString()),
+      reading(captionReading(label))
 {
     label->setAutoFillBackground(true);
 }
@@ -246,9 +266,17 @@ void GameCaption::show(const std::string& caption)
     if (caption == shown)
         return;
     shown = caption;
-    label->setText(QString::fromStdString(caption));
-    fitToText(label);
-    renameCaption(label);
+    const QString text = QString::fromStdString(caption);
+    if (shaped) {
+        shaped->showText(text);
+    } else {
+        label->setText(text);
+        fitToText(label);
+    }
+    // The new name is no news to a screen reader (no reader speaks a label's name changing where
+    // the focus is not), only what it reads when asked.
+    if (!reading.empty())
+        label->setAccessibleName(QString::fromStdString(layout::readCaption(reading, caption)));
 }
 
 QWidget* DesignedControls::find(std::string_view name) const
@@ -264,7 +292,7 @@ DesignedControls buildControls(QWidget* client, const layout::Window& design, bo
     DesignedControls built;
     for (const layout::Control& control : design.controls) {
         QWidget* parent = control.parent.empty() ? client : built.find(control.parent);
-        QWidget* widget = makeControl(control, parent);
+        QWidget* widget = makeControl(design, control, parent);
         widget->setObjectName(text(control.name));
         if (control.font)
             widget->setFont(font(*control.font));

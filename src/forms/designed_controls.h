@@ -15,6 +15,10 @@
 class QLabel;
 class QWidget;
 
+namespace toolkit {
+class ShapedLabel;
+}
+
 namespace forms {
 
 // A design text (UTF-8) as Qt's.
@@ -35,7 +39,8 @@ QFont font(const layout::Font& design);
 void fitToText(QLabel* label);
 
 // A label that shows a caption the game keeps as UTF-8. It remembers what it shows, so that an
-// unchanged caption costs one string comparison and no text conversion or layout.
+// unchanged caption costs one string comparison and no text conversion or layout; a new one is
+// shaped once (the windows make these labels shaped ones) and read with its words.
 class GameCaption {
 public:
     GameCaption() = default;
@@ -45,7 +50,9 @@ public:
 
 private:
     QLabel* label = nullptr;
+    toolkit::ShapedLabel* shaped = nullptr;
     std::string shown;
+    std::string reading;  // the words the caption is read with, if any
 };
 
 // The controls of one window by their design names.

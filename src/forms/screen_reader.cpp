@@ -131,4 +131,9 @@ void renameCaption(QLabel* label)
             QString::fromStdString(layout::readCaption(readAs.toString().toStdString(), label->text().toStdString())));
 }
 
+std::string captionReading(const QLabel* label)
+{
+    return label->property(kReadAs).toString().toStdString();
+}
+
 }  // namespace forms

@@ -3,6 +3,8 @@
 
 #include "design.h"
 
+#include <string>
+
 class QLabel;
 
 namespace forms {
@@ -17,5 +19,9 @@ void nameControls(const DesignedControls& controls, const layout::Window& design
 
 // Reads a changing caption again after `label` got a new one.
 void renameCaption(QLabel* label);
+
+// The words a changing caption is read with ("Ilość kasy: %1 zł"), UTF-8; empty for a label
+// that is read as it shows.
+std::string captionReading(const QLabel* label);
 
 }  // namespace forms
