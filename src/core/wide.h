@@ -92,10 +92,16 @@ constexpr std::uint64_t dividePortable(std::uint64_t hi, std::uint64_t lo, std::
 #if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 Native;  // a GNU extension of g++ and clang alike
 
+// WebAssembly has the 128-bit type but no instruction for it: the product is a call into the
+// compiler's runtime, a full 128 x 128 multiplication; four 32-bit products in line are cheaper.
 constexpr U128 multiply(std::uint64_t a, std::uint64_t b)
 {
+#if defined(__wasm__)
+    return multiplyPortable(a, b);
+#else
     const Native p = static_cast<Native>(a) * b;
     return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+#endif
 }
 
 constexpr std::uint64_t divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t& remainder)
