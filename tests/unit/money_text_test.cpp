@@ -94,6 +94,32 @@ TEST(MoneyTextWriter, ReusesTheLabelAndLeavesNothingOfItsOldText)
     EXPECT_EQ(label, "2,5");
 }
 
+TEST(MoneyTextWriter, WritesLabelsOfEveryLengthWholly)
+{
+    // Short texts are copied in overlapping words: every length to past the longest, into a label
+    // that held a longer text, a shorter one and none.
+    const std::string source = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJ";
+    for (std::size_t length = 0; length <= source.size(); ++length) {
+        const std::string_view text(source.data(), length);
+        for (const std::string before : {std::string(60, '#'), std::string("12"), std::string()}) {
+            std::string label = before;
+            kuflomat::writeLabel(label, text);
+            EXPECT_EQ(label, text) << "length " << length << " over " << before.size();
+        }
+    }
+}
+
+TEST(MoneyTextWriter, CopiesShortTextsExactly)
+{
+    // Every length the word copy takes, each byte in place and nothing written past the end.
+    const std::string source = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (std::size_t length = 0; length <= kuflomat::kShortText; ++length) {
+        std::string target(kuflomat::kShortText + 8, '#');
+        kuflomat::copyShort(target.data(), source.data(), length);
+        EXPECT_EQ(target, source.substr(0, length) + std::string(target.size() - length, '#')) << length;
+    }
+}
+
 // The text as the C library's formatting gave it, for the value with a comma and a point.
 void expectAsPrintfWrote(float value)
 {
@@ -118,6 +144,27 @@ TEST(MoneyTextAsPrintfWroteIt, OnEveryFloatFrom128To129)
     // Exactly 19 digits, every odd one ending in a 5: the 18th digit rounds half to even.
     for (float value = 128; value < 129; value = std::nextafter(value, 129.0f))
         expectAsPrintfWrote(value);
+}
+
+TEST(MoneyTextAsPrintfWroteIt, AtTheEdgesOfEachWayToTheDigits)
+{
+    // From 4096 up to 2^49 the digits are an exact integer's of at most 15 digits, below and above
+    // them 18 digits rounded to 15; each power of two there and each power of ten changes a
+    // digit's count or the way, so the floats next to them, on both sides, and some further in.
+    std::vector<float> edges;
+    for (int two = -30; two <= 60; ++two)
+        edges.push_back(std::ldexp(1.0f, two));
+    for (float ten = 1e-12f; ten < 1e20f; ten *= 10)
+        edges.push_back(ten);
+    for (const float edge : edges) {
+        float below = edge, above = edge;
+        for (int step = 0; step < 40; ++step) {
+            expectAsPrintfWrote(below);
+            expectAsPrintfWrote(above);
+            below = std::nextafter(below, 0.0f);
+            above = std::nextafter(above, 1e30f);
+        }
+    }
 }
 
 TEST(MoneyTextAsPrintfWroteIt, OnTheCashAndRivalTheGameReaches)
