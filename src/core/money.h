@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,33 @@ inline float storeMoney(Extended value) noexcept
     return stored;
 }
 
+// The money step in doubles, for WebAssembly, where the 128-bit arithmetic of the extended step is
+// calls into the compiler's runtime: where the amount is a normal double and the sum, rounded to a
+// double, is in the floats' normal range and not halfway between two floats, the float nearest to
+// that double is the one the extended step stores. (No float's midpoint, a 25-bit number, lies
+// between the double sum s and the extended sum x, nor is x one: it would be nearer the exact sum
+// than s or than x. The floats' rounding, monotonic, gives s and x the same float.) Returns false,
+// leaving the money as it was, elsewhere.
+inline bool stepInDoubles(float& money, Extended amount) noexcept
+{
+    const int exponent = amount.exponent() - Extended::kExponentBias;  // unbiased
+    const std::uint64_t significand = amount.significand();
+    if (exponent < -1022 || exponent > 1023 || (significand & Extended::kIntegerBit) == 0 || (significand & 0x7ff) != 0)
+        return false;
+    const std::uint64_t amountBits = (amount.signBit() ? std::uint64_t{1} << 63 : 0) |
+                                     (static_cast<std::uint64_t>(exponent + 1023) << 52) |
+                                     ((significand >> 11) & ((std::uint64_t{1} << 52) - 1));
+    const double sum = static_cast<double>(money) + __builtin_bit_cast(double, amountBits);
+    const std::uint64_t bits = __builtin_bit_cast(std::uint64_t, sum);
+    const int sumExponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+    constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;  // the double's bits past a float's
+    if (sumExponent < -126 || sumExponent > 127 || (bits & kBelowFloat) == (kBelowFloat + 1) / 2)
+        return false;
+    const float stored = static_cast<float>(sum);
+    money = stored >= kMoneyLimit ? kMoneyLimit : stored <= -kMoneyLimit ? -kMoneyLimit : stored;
+    return true;
+}
+
 // An amount of zloty held as a 32-bit float, as the cash fields are. It reads as its float; the
 // only way a rule changes it is step(), so no rule can round differently or skip the saturation.
 class Money {
@@ -40,10 +68,23 @@ public:
 
     // The money step: the stored float widened exactly, the amount added in extended precision,
     // the result stored back rounded to a float.
-    void step(Extended amount) noexcept { value_ = storeMoney(Extended(value_) + amount); }
+    void step(Extended amount) noexcept
+    {
+#if defined(__wasm__)
+        if (stepInDoubles(value_, amount))
+            return;
+#endif
+        value_ = storeMoney(Extended(value_) + amount);
+    }
 
-    constexpr float value() const { return value_; }
-    constexpr operator float() const { return value_; }
+    constexpr float value() const
+    {
+        return value_;
+    }
+    constexpr operator float() const
+    {
+        return value_;
+    }
 
 private:
     friend void setUpMoney(Money& money, Extended value);
