@@ -148,6 +148,13 @@ async function openAbout(page) {
   await waitFor(page, () => !document.querySelector('[data-window="AboutForm"]').hidden);
 }
 
+// A dialog opened by a tap on its menu's title and entry.
+async function openByMenu(page, title, entry, win) {
+  await page.click(controlSel('MainForm', title));
+  await page.click(controlSel('MainForm', entry));
+  await waitFor(page, (w) => !document.querySelector(`[data-window="${w}"]`).hidden, win);
+}
+
 // Every window's faults: texts read twice and (in Polish) the names a label gave gone missing.
 async function readOnce(browser, url, polish) {
   const page = await openGame(browser, url, '?tempo=0.01');
@@ -302,6 +309,18 @@ async function checkBoxContrast(page, selector) {
 async function barColour(page, selector) {
   const bar = await rectOf(page, `${selector} > .titlebar`);
   return mean(await shot(page, { x: bar.x + bar.width - 44, y: bar.y + bar.height / 2 - 1, width: 12, height: 2 }), 0, 0, 12, 2);
+}
+
+
+// The controls Tab reaches in a window, in the order the eye reads them down the screen: a row
+// before the rows below it, and in a row from the left.
+function columnOrder(page, win) {
+  return page.$eval(windowSel(win), (element) => {
+    const controls = [...element.querySelectorAll('.client [tabindex]')].filter((el) => el.tabIndex > 0 && !el.disabled && el.getClientRects().length)
+      .map((el) => ({ name: `${element.dataset.window}.${el.closest('[data-name]').dataset.name}`, r: el.getBoundingClientRect() }));
+    const sameRow = (a, b) => a.r.top < b.r.bottom - 4 && b.r.top < a.r.bottom - 4;
+    return controls.sort((a, b) => (sameRow(a, b) ? a.r.left - b.r.left : a.r.top - b.r.top)).map((c) => c.name);
+  });
 }
 
 export const stories = {
@@ -477,6 +496,43 @@ export const stories = {
       if (slider.strong < slider.needed) faults.push(`${scheme}: the slider's ring: ${slider.strong} pixels stand out 3:1, wanted ${slider.needed}`);
       await closeDialog(page, 'OpcjeForm');
     }
+    expect(faults.length === 0, faults.join('; '));
+    equal(page.errors.length, 0, `page errors ${page.errors}`);
+  },
+
+  // On a phone the Tab key goes down the column as it is drawn, in every window; on a screen the
+  // window fits again, in the design's own order.
+  async 'on a phone, Tab follows the column'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=0.01');
+    await page.setViewport({ width: 360, height: 640 });
+    await waitFor(page, () => document.body.classList.contains('phone'));
+    const faults = [];
+    const check = async (win) => {
+      const drawn = await columnOrder(page, win);
+      await page.$eval(controlSel(win, drawn[0].split('.')[1]), (el) => (el.querySelector('input') || el).focus());
+      const ring = await tabRing(page);
+      if (ring.join(' ') !== drawn.join(' ')) faults.push(`${win}: Tab goes ${ring.join(' ')}; the column reads ${drawn.join(' ')}`);
+    };
+    await check('MainForm');
+    for (const [opener, win] of [['Button1', 'ReklamaForm'], ['Button5', 'LokalForm'], ['Button2', 'HelpForm']]) {
+      await openDialog(page, opener, win);
+      await check(win);
+      await closeDialog(page, win);
+    }
+    await openByMenu(page, 'Gra1', 'Opcje1', 'OpcjeForm');
+    await check('OpcjeForm');
+    await closeDialog(page, 'OpcjeForm');
+    await openByMenu(page, 'Pomoc1', 'Ebat1', 'AboutForm');
+    await check('AboutForm');
+    await closeDialog(page, 'AboutForm');
+    // Back on a big screen: the design's order, the prices first.
+    await page.setViewport({ width: 1280, height: 900 });
+    await waitFor(page, () => !document.body.classList.contains('phone'));
+    await page.focus(controlSel('MainForm', 'Edit1'));
+    const ring = await tabRing(page);
+    const design = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Edit8', 'Edit9', 'Edit10', 'Edit11', 'Edit12', 'Edit13',
+      'Button1', 'Button2', 'Button3', 'Button5'].map((name) => `MainForm.${name}`);
+    if (ring.join(' ') !== design.join(' ')) faults.push(`the big screen's Tab goes ${ring.join(' ')}`);
     expect(faults.length === 0, faults.join('; '));
     equal(page.errors.length, 0, `page errors ${page.errors}`);
   },

@@ -46,6 +46,28 @@ function prepare(win) {
     }
   }
   win.phoneReady = true;
+  followColumn(win, true);
+}
+
+// Where a control stands in the column: its place in each container from the window's client
+// area down, compared place by place.
+function columnPlace(element) {
+  const places = [];
+  for (let el = element.closest('.control'); el && el.classList.contains('control'); el = el.parentElement.closest('.control')) places.unshift(Number(el.style.order || 0));
+  return places;
+}
+const byPlace = (a, b) => {
+  for (let i = 0; i < Math.min(a.place.length, b.place.length); ++i) if (a.place[i] !== b.place[i]) return a.place[i] - b.place[i];
+  return a.place.length - b.place.length;
+};
+
+// Tab goes down the column as it is drawn, row by row, on the phone; on a screen the window fits,
+// in the design's own order again. Controls the design's order leaves out stay out.
+function followColumn(win, on) {
+  const focusables = [...win.element.querySelectorAll('.client [tabindex]')].filter((el) => el.tabIndex > 0 || el.dataset.designTab);
+  for (const el of focusables) if (!el.dataset.designTab) el.dataset.designTab = String(el.tabIndex);
+  if (!on) { for (const el of focusables) el.tabIndex = Number(el.dataset.designTab); return; }
+  focusables.map((el) => ({ el, place: columnPlace(el) })).sort(byPlace).forEach(({ el }, i) => { el.tabIndex = i + 1; });
 }
 
 // Called with each window made or shown, and whenever the screen's size changes.
@@ -56,5 +78,7 @@ export function preparePhone(win) {
 export function setPhoneLayout(on, windows) {
   if (on === phoneLayout()) return;
   body.classList.toggle('phone', on);
-  if (on) for (const win of windows) prepare(win);
+  for (const win of windows) {
+    if (!on) { if (win.phoneReady) followColumn(win, false); } else if (win.phoneReady) followColumn(win, true); else prepare(win);
+  }
 }
