@@ -10,12 +10,12 @@ const languages = {
   en: {
     separator: '.', wrong: '1,5', right: '1.5', cash: 'Cash: ', menu: 'Game', caption: 'Kuflomat',
     warning: 'Only numbers and a decimal point may be typed in this field!!!',
-    failed: 'The game could not start in this browser.',
+    failed: 'The game could not start in this browser.', close: 'Close',
   },
   pl: {
     separator: ',', wrong: '1.5', right: '1,5', cash: 'Ilość kasy: ', menu: 'Gra', caption: 'Kuflomat',
     warning: 'W tym polu można wpisywać tylko liczby i przecinek!!!',
-    failed: 'Nie udało się uruchomić gry w tej przeglądarce.',
+    failed: 'Nie udało się uruchomić gry w tej przeglądarce.', close: 'Zamknij',
   },
 };
 
@@ -34,6 +34,9 @@ async function separatorAndTexts({ browser, url, screenshots }, language) {
     expected.warning);
   const warning = (await boxes(page)).find((box) => box.text === expected.warning);
   equal(warning.caption, expected.caption, 'the warning\'s caption');
+  // Every window's and box's close button named in the language (the warning's among them).
+  const closeNames = await page.$$eval('.closebox', (all) => [...new Set(all.map((el) => el.getAttribute('aria-label')))]);
+  equal(closeNames.join('|'), expected.close, 'the close buttons\' names');
   for (const box of await boxes(page)) await closeBox(page, box.id);
   // The locale's own separator: the next days bring no warning.
   await typeInto(page, 'MainForm', 'Edit1', expected.right);

@@ -36,6 +36,7 @@ function buildBox(id, text, caption, icon) {
   box.querySelector('.boxicon').classList.add(kind);
   box.querySelector('.boxicon').id = `box-${id}-icon`;
   box.querySelector('.boxicon').setAttribute('aria-label', iconWords[kind]);
+  box.querySelector('.closebox').setAttribute('aria-label', translated('Zamknij'));
   box.dataset.icon = kind;
   return box;
 }

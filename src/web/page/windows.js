@@ -6,6 +6,7 @@ import { Kind, post } from './bridge.js';
 import { applyFont, makeControl } from './controls.js';
 import { desk, raise } from './desk.js';
 import { focusWithin, tabCycle } from './focus.js';
+import { translated } from './language.js';
 import { MenuBar } from './menus.js';
 import { preparePhone } from './phone.js';
 import { hideReadLabels } from './spoken.js';
@@ -27,7 +28,7 @@ function buildTitleBar(design) {
     const closeBox = document.createElement('button');
     closeBox.type = 'button';
     closeBox.className = 'closebox';
-    closeBox.setAttribute('aria-label', 'Zamknij');
+    closeBox.setAttribute('aria-label', translated('Zamknij'));
     closeBox.tabIndex = -1;
     closeBox.addEventListener('click', () => post(Kind.Close, design.name, ''));
     titleBar.append(closeBox);
