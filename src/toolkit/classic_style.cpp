@@ -1,6 +1,7 @@
 #include "classic_style.h"
 
 #include "classic_box.h"
+#include "contrast.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -283,9 +284,48 @@ void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOption
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
+namespace {
+
+// A rectangle's outline, a pixel wide, its corners left out as a slightly rounded frame has them.
+void drawOutline(QPainter* painter, const QRect& r, const QColor& colour)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(colour);
+    painter->drawLine(r.left() + 1, r.top(), r.right() - 1, r.top());
+    painter->drawLine(r.left() + 1, r.bottom(), r.right() - 1, r.bottom());
+    painter->drawLine(r.left(), r.top() + 1, r.left(), r.bottom() - 1);
+    painter->drawLine(r.right(), r.top() + 1, r.right(), r.bottom() - 1);
+    painter->restore();
+}
+
+}  // namespace
+
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const
 {
+    // A dark palette's outlines drawn in its own shades of dark vanish into the window: the focused
+    // field's frame and the check box are drawn again light enough to stand out (a light palette
+    // keeps the style's own look).
+    const QPalette& colours = option->palette;
+    if (element == PE_FrameLineEdit && (option->state & State_HasFocus) && isDarkPalette(colours)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const QColor window = colours.color(QPalette::Window);
+        const QColor field = colours.color(QPalette::Base);
+        const QColor highlight = colours.color(QPalette::Highlight);
+        if (contrastRatio(highlight, window) < kLeastNonTextContrast ||
+            contrastRatio(highlight, field) < kLeastNonTextContrast)
+            drawOutline(painter, option->rect,
+                        contrasting(highlight, colours.color(QPalette::WindowText), {window, field}));
+        return;
+    }
+    if (element == PE_IndicatorCheckBox && isDarkPalette(colours)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        drawOutline(painter, option->rect,
+                    contrasting(colours.color(QPalette::Mid), colours.color(QPalette::WindowText),
+                                {colours.color(QPalette::Window), colours.color(QPalette::Base)}));
+        return;
+    }
     if (element == PE_FrameFocusRect && option->rect.isValid()) {
         // Dotted, every other pixel, whether or not a key has been pressed in the window yet: the
         // player sees where the keyboard is from the first showing on.

@@ -12,7 +12,7 @@ namespace toolkit {
 
 Gauge::Gauge(QWidget* parent) : QWidget(parent)
 {
-    // Every pixel is painted here, on white.
+    // Every pixel is painted here.
     setAttribute(Qt::WA_OpaquePaintEvent);
     installGaugeAccessibility();
 }
@@ -49,29 +49,33 @@ QString Gauge::percentText() const
 void Gauge::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // In the field colours of the player's palette: black on white as designed, light on dark
+    // under a dark desktop theme, where a white face and a black frame would not belong.
+    const QColor ink = palette().color(QPalette::Text);
+    const QColor paper = palette().color(QPalette::Base);
     const QRect all = rect();
-    // A thin black border around a white face.
-    painter.fillRect(all, Qt::black);
+    // A thin border around the face.
+    painter.fillRect(all, ink);
     const QRect face = all.adjusted(1, 1, -1, -1);
     if (face.isEmpty())
         return;
-    painter.fillRect(face, Qt::white);
+    painter.fillRect(face, paper);
 
-    // The bar, black, from the left to the percentage of the face's width.
+    // The bar, from the left to the percentage of the face's width.
     const int percent = percentDone(progress_, minValue_, maxValue_);
     const QRect bar(face.left(), face.top(), face.width() * percent / 100, face.height());
 
-    // The text centred on the face: black over the white part; over the bar it is drawn again,
-    // inverted (white), clipped to the bar, so it stays readable over both.
+    // The text centred on the face: in ink over the bare part; over the bar it is drawn again,
+    // inverted (in the face's colour), clipped to the bar, so it stays readable over both.
     const QString text = percentText();
     painter.setFont(font());
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     painter.drawText(face, Qt::AlignCenter, text);
     if (!bar.isEmpty()) {
-        painter.fillRect(bar, Qt::black);
+        painter.fillRect(bar, ink);
         painter.save();
         painter.setClipRect(bar);
-        painter.setPen(Qt::white);
+        painter.setPen(paper);
         painter.drawText(face, Qt::AlignCenter, text);
         painter.restore();
     }

@@ -1,5 +1,5 @@
-// The popularity gauge: a horizontal bar, black on white, filled to its value, with the
-// percentage and "%" centred on it ("20%").
+// The popularity gauge: a horizontal bar, black on white (in a dark palette, its light text colour
+// on its dark field colour), filled to its value, with the percentage and "%" centred on it ("20%").
 #pragma once
 
 #include <QWidget>
