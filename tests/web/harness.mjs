@@ -164,6 +164,12 @@ export async function waitForDay(page, day, timeout = 20000) {
     day, timeout);
 }
 
+// Waits until the box that has the focus, if one has, takes keys: a box ignores the keys of its
+// first moments, and a player presses one into it once they have seen it.
+export function focusedBoxTakesKeys(page, timeout = 20000) {
+  return waitFor(page, () => document.activeElement?.closest('[data-box]')?.dataset.keys !== 'held', undefined, timeout);
+}
+
 // How many boxes the page has opened since the first call: a box takes the focus and closes an
 // open menu, so a story tells from this whether a key or click of its own may have gone to one.
 export function boxesOpened(page) {

@@ -1,6 +1,6 @@
 // The game by keyboard alone and by screen reader: what the page's accessibility tree says of each
 // window, and a whole game played with keys, the focus always on a control a player can see.
-import { controlSel, equal, expect, openGame, sleep, waitFor, windowSel } from './harness.mjs';
+import { controlSel, equal, expect, focusedBoxTakesKeys, openGame, sleep, waitFor, windowSel } from './harness.mjs';
 
 // ---- What a screen reader reads.
 
@@ -64,12 +64,15 @@ function keyboardPlayer(page) {
     expect(now.ok, `${step}: the focus is on ${now.where}, not a visible control`);
     return now;
   };
+  // A key for a box that has the focus waits until the box takes keys, as a player reads it first.
   const press = async (key, step = key) => {
+    await focusedBoxTakesKeys(page);
     await page.keyboard.press(key);
     await sleep(30);
     return checkFocus(step);
   };
   const chord = async (modifier, key) => {
+    await focusedBoxTakesKeys(page);
     await page.keyboard.down(modifier);
     await page.keyboard.press(key);
     await page.keyboard.up(modifier);
@@ -320,7 +323,9 @@ export const stories = {
       if (!box.inBox) return;
       await press('Enter', 'Enter on the error box');
       await player.closeBoxes();
-      equal(await focused(), 'MainForm.Edit2', 'the focus back in the field after its box');
+      const after = await focusNow(page);
+      if (after.inBox) return;  // the game's next box came meanwhile, and took the focus: tried again
+      equal(after.where, 'MainForm.Edit2', 'the focus back in the field after its box');
       await page.keyboard.type('2');
     }, async () => (await fieldText('Edit2')) === '2' && (await focused()) === 'MainForm.Edit2');
 
@@ -452,7 +457,60 @@ export const stories = {
     await waitFor(page, () => document.activeElement === document.querySelector('#ended a'), undefined, 3000);
     equal(page.errors.length, 0, `page errors ${page.errors}`);
   },
+  // A box that comes takes the focus but not the keys of its first moments: on the guard's clock
+  // held still, no key presses its OK, and a key that went down then does not once it is let go
+  // after the box takes keys; a click always does. The question of a new game alike.
+  async 'a box ignores the keys of its first moments'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=0.01');
+    const openBoxIds = () => page.$$eval('[data-box]', (all) => all.map((b) => b.dataset.box));
+    const keysOf = (id) => page.$eval(`[data-box="${id}"]`, (el) => el.dataset.keys);
+    const clock = (what) => page.evaluate((w) => window.kuflomatPage.keyClock[w](), what);
+    const badPrice = async (field) => {
+      await page.focus(controlSel('MainForm', field));
+      await page.keyboard.down('Control');
+      await page.keyboard.press('KeyA');
+      await page.keyboard.up('Control');
+      await page.keyboard.press('Backspace');
+      await waitFor(page, () => document.activeElement.closest('[data-box]'));
+      return page.evaluate(() => document.activeElement.closest('[data-box]').dataset.box);
+    };
+    await clock('hold');
+    const first = await badPrice('Edit1');
+    equal(await keysOf(first), 'held', 'a new box with the clock held');
+    for (const key of ['Enter', ' ', 'Escape', 'Tab', 'F6']) await page.keyboard.press(key);
+    await page.keyboard.down(' ');
+    await sleep(400);
+    equal((await openBoxIds()).join(' '), first, 'the box after the keys of its first moments');
+    equal(await page.evaluate(() => document.activeElement.closest('[data-box]')?.dataset.box), first, 'the focus on its OK');
+    await clock('release');
+    await waitFor(page, (id) => document.querySelector(`[data-box="${id}"]`).dataset.keys === 'taken', first);
+    await page.keyboard.up(' ');
+    await sleep(100);
+    equal((await openBoxIds()).join(' '), first, 'the box after a key let go that went down early');
+    await page.keyboard.press('Enter');
+    await waitFor(page, () => !document.querySelector('[data-box]'));
+    // A click is never held.
+    await clock('hold');
+    const second = await badPrice('Edit2');
+    await page.click(`[data-box="${second}"] [data-name="OK"]`);
+    await waitFor(page, () => !document.querySelector('[data-box]'));
+    // The question of a new game: Enter and its letters do nothing at first, Escape then answers.
+    await page.focus(controlSel('MainForm', 'Edit3'));
+    await page.keyboard.press('F2');
+    await page.waitForSelector('[data-box="nowa-gra"]');
+    for (const key of ['Enter', 't', 'n', 'Escape']) await page.keyboard.press(key);
+    await sleep(100);
+    expect(await page.$('[data-box="nowa-gra"]'), 'the question after the keys of its first moments');
+    await clock('release');
+    await focusedBoxTakesKeys(page);
+    await page.keyboard.press('Escape');
+    await waitFor(page, () => !document.querySelector('[data-box="nowa-gra"]'));
+    equal(page.errors.length, 0, `page errors ${page.errors}`);
+  },
 };
 
 // Firefox has no accessibility snapshot over WebDriver BiDi; the keys work alike in both.
-export const browsers = { 'a game played with keys alone': ['chromium', 'firefox'] };
+export const browsers = {
+  'a game played with keys alone': ['chromium', 'firefox'],
+  'a box ignores the keys of its first moments': ['chromium', 'firefox'],
+};

@@ -1,7 +1,9 @@
 // One sitting in the page: the pause holds every deadline of the game and shows itself, a new game
 // asks first and starts afresh, the list of the game's boxes follows it, and the browser asks
 // before a game under way is left. Played by keys, in Chromium and Firefox.
-import { boxes, controlSel, dayOf, equal, expect, openGame, sleep, typeInto, waitFor, waitForDay, windowSel } from './harness.mjs';
+import {
+  boxes, controlSel, dayOf, equal, expect, focusedBoxTakesKeys, openGame, sleep, typeInto, waitFor, waitForDay, windowSel,
+} from './harness.mjs';
 
 const caption = (page) => page.$eval(`${windowSel('MainForm')} .titlebar .caption`, (el) => el.textContent);
 const spoken = (page) => page.$eval('#spoken-news', (el) => el.textContent);
@@ -33,6 +35,7 @@ export const stories = {
     // A box opened while paused still closes.
     await typeInto(page, 'MainForm', 'Edit1', 'x');
     await waitFor(page, () => document.querySelectorAll('[data-box]').length >= 1);
+    await focusedBoxTakesKeys(page);
     await page.keyboard.press('Enter');
     await waitFor(page, () => document.querySelectorAll('[data-box]').length === 0);
     await typeInto(page, 'MainForm', 'Edit1', '2');
@@ -55,6 +58,7 @@ export const stories = {
       await page.keyboard.press('F2');
       await page.waitForSelector('[data-box="nowa-gra"]');
       equal(await page.evaluate(() => document.activeElement.dataset.name), 'Nie', 'the default answer');
+      await focusedBoxTakesKeys(page);
       await page.keyboard.press(answer);
       await waitFor(page, () => !document.querySelector('[data-box="nowa-gra"]'));
       equal(await page.$eval(controlSel('MainForm', 'Edit3'), (el) => el.value), '3', `the game after ${answer}`);
@@ -94,6 +98,7 @@ export const stories = {
     await waitFor(page, () => document.querySelectorAll('[data-box]').length === 1);
     const shownBy = await dayOf(page);
     const [first] = await boxes(page);
+    await focusedBoxTakesKeys(page);
     await page.keyboard.press('Enter');
     await typeInto(page, 'MainForm', 'Edit1', '2');
     await focusMain(page);
@@ -109,6 +114,7 @@ export const stories = {
     await typeInto(page, 'MainForm', 'Edit2', 'y');
     await waitFor(page, () => document.querySelectorAll('[data-window="WiadomosciForm"] [role="option"]').length === 2);
     expect((await items())[0].includes("'y'"), 'the newest first');
+    await focusedBoxTakesKeys(page);
     await page.keyboard.press('Enter');
     await typeInto(page, 'MainForm', 'Edit2', '2');
     // Keys move through it.

@@ -4,6 +4,7 @@
 import { Kind, post } from './bridge.js';
 import { desk, raise } from './desk.js';
 import { focusOutside, focusWithin, inputWindow } from './focus.js';
+import { guardKeys } from './key_guard.js';
 import { translated } from './language.js';
 import { makeDraggable } from './view.js';
 
@@ -75,6 +76,7 @@ function placeBox(box) {
 
 export function addBox(id, text, caption, icon) {
   const box = buildBox(id, translated(text), translated(caption), icon);
+  guardKeys(box);
   listenToBox(id, box);
   box.style.zIndex = raise();
   boxLayer.append(box);

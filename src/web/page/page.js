@@ -12,7 +12,7 @@
 //   focus.js                    Tab's way round a window and where the focus goes back to
 //   state.js                    the state the module sends, dialogs opened and closed
 //   fit_texts.js                the design's texts stretched to their designed widths
-//   boxes.js                    the message boxes
+//   boxes.js, key_guard.js      the message boxes; the keys a box ignores while it is new
 //   view.js                     windows centred, dragged
 //   phone.js, phone.css         the game laid out for a screen the main window does not fit
 //   sound.js, offline.js        the beep; the offline worker
@@ -25,6 +25,7 @@ import { addBox, dropBox, hideBoxes, lockInput } from './boxes.js';
 import { events, Kind, post } from './bridge.js';
 import { desk } from './desk.js';
 import { fitTexts } from './fit_texts.js';
+import { keyClock } from './key_guard.js';
 import { setHintDelay } from './hints.js';
 import { translated, translateLayout } from './language.js';
 import { keepOffline } from './offline.js';
@@ -105,6 +106,8 @@ const page = {
   storageSet,
   showResult(json) { showResult(JSON.parse(json)); },
   showOwnWindow,
+  // The clock of the boxes' key guard, which the stories may hold still.
+  keyClock,
   // Queues an event as the page's own controls do (for the benchmark).
   queueEvent: post,
 };

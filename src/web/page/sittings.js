@@ -4,6 +4,7 @@
 
 import { desk, raise } from './desk.js';
 import { restoreFocus } from './boxes.js';
+import { guardKeys } from './key_guard.js';
 import { translated } from './language.js';
 import { makeDraggable } from './view.js';
 
@@ -104,6 +105,8 @@ export function askNewGame(gameUnderWay) {
   };
   const tak = box.querySelector('[data-name="Tak"]');
   const nie = box.querySelector('[data-name="Nie"]');
+  // The key that asked (held, or pressed twice) must not answer as well.
+  guardKeys(box);
   tak.addEventListener('click', () => answer(true));
   nie.addEventListener('click', () => answer(false));
   box.addEventListener('keydown', (e) => {
