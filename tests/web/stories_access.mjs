@@ -2,7 +2,7 @@
 // slider's position in words, the arrow keys in the dialogs, the focus ring and the active title
 // bar, forced colours, and the phone's Tab order.
 import { writeFileSync } from 'node:fs';
-import { controlSel, equal, expect, openGame, setPaused, sleep, waitFor, windowSel } from './harness.mjs';
+import { controlSel, equal, expect, focusedBoxTakesKeys, openGame, setPaused, sleep, waitFor, windowSel } from './harness.mjs';
 
 // ---- Chromium's whole accessibility tree, as a screen reader gets it.
 
@@ -385,6 +385,7 @@ export const stories = {
     await page.focus(controlSel('MainForm', 'Edit1'));
     await page.keyboard.press('F2');
     await waitFor(page, () => document.activeElement.closest('.question'));
+    await focusedBoxTakesKeys(page);
     const first = await focusedName(page);
     const second = await press('ArrowRight');
     if (first === second || !/^box (Tak|Nie)$/.test(second)) faults.push(`the question: ArrowRight from ${first} went to ${second}`);
@@ -448,6 +449,7 @@ export const stories = {
     // F6 goes to the box and brings it to the front: it is the active one again.
     await page.keyboard.press('F6');
     await bars(box, 'F6 to the box');
+    await focusedBoxTakesKeys(page);
     await page.keyboard.press('Enter');
     await waitFor(page, () => !document.querySelector('[data-box]'));
     await bars(windowSel('ReklamaForm'), 'the box closed');
