@@ -247,24 +247,36 @@ export const rectOf = (page, selector) => page.$eval(selector, (el) => {
 });
 
 // The focus ring of the control `selector`: the pixels that change when it takes the focus from
-// `away`, and how many of them change by 3:1 or more (what a focus indicator must show).
+// `away`, and how many of them change by 3:1 or more (what a focus indicator must show). The two
+// screenshots are compared in the page, which decodes them.
 async function focusRing(page, selector, away, path) {
   const rect = await rectOf(page, selector);
+  const margin = 6;
+  const clip = { x: Math.max(0, Math.floor(rect.x - margin)), y: Math.max(0, Math.floor(rect.y - margin)),
+    width: Math.ceil(rect.width + 2 * margin), height: Math.ceil(rect.height + 2 * margin) };
   const focus = (sel) => page.$eval(sel, (el) => (el.querySelector('input') || el).focus());
   await focus(away);
-  const before = await shot(page, rect, 6);
+  const before = await page.screenshot({ clip, encoding: 'base64' });
   await focus(selector);
-  const after = await shot(page, rect, 6, path);
-  let strong = 0;
-  let weakest = Infinity;
-  for (let y = 0; y < after.length; ++y) {
-    for (let x = 0; x < after[y].length; ++x) {
-      const [a, b] = [after[y][x], before[y][x]];
-      if (a[0] === b[0] && a[1] === b[1] && a[2] === b[2]) continue;
-      const ratio = contrast(a, b);
-      if (ratio >= 3) ++strong; else weakest = Math.min(weakest, ratio);
+  const after = await page.screenshot({ clip, encoding: 'base64' });
+  if (path) writeFileSync(path, Buffer.from(after, 'base64'));
+  const strong = await page.evaluate(async (pngs) => {
+    const decode = async (data) => {
+      const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+      const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    };
+    const [a, b] = await Promise.all(pngs.map(decode));
+    const lin = (v) => { const c = v / 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4; };
+    const lum = (d, i) => 0.2126 * lin(d[i]) + 0.7152 * lin(d[i + 1]) + 0.0722 * lin(d[i + 2]);
+    let count = 0;
+    for (let i = 0; i < Math.min(a.length, b.length); i += 4) {
+      const [x, y] = [lum(a, i), lum(b, i)].sort((p, q) => q - p);
+      if ((x + 0.05) / (y + 0.05) >= 3) ++count;
     }
-  }
+    return count;
+  }, [after, before]);
   return { strong, needed: Math.round((rect.width + rect.height) / 2) };
 }
 
@@ -424,6 +436,19 @@ export const stories = {
     await openAbout(page);
     await ring('the address', controlSel('AboutForm', 'Label6'), controlSel('AboutForm', 'Button1'));
     await closeDialog(page, 'AboutForm');
+    // The page's own windows beside the game: the course's table and its close button, the list
+    // of the game's boxes.
+    await page.focus(controlSel('MainForm', 'Edit1'));
+    await page.keyboard.press('F9');
+    await waitFor(page, () => document.activeElement.closest('[data-window="Wykres"]'));
+    await ring('the course\'s table', '[data-window="Wykres"] table', controlSel('MainForm', 'Edit1'));
+    await ring('the course\'s close button', '[data-window="Wykres"] [data-name="close"]', controlSel('MainForm', 'Edit1'));
+    await page.keyboard.press('Escape');
+    await page.focus(controlSel('MainForm', 'Edit1'));
+    await page.keyboard.press('F4');
+    await waitFor(page, () => document.activeElement.closest('[data-window="WiadomosciForm"]'));
+    await ring('the list of messages', '[data-window="WiadomosciForm"] .message-list', controlSel('MainForm', 'Edit1'));
+    await page.keyboard.press('Escape');
 
     // The title bars: the main window's alone, then the dialog's, then a box's over it; a click
     // on the dialog makes it the active one again.
@@ -442,6 +467,7 @@ export const stories = {
     await waitFor(page, () => document.activeElement.closest('[data-box]'));
     const box = await page.$eval('[data-box]', (el) => `[data-box="${el.dataset.box}"]`);
     await bars(box, 'a box over the main window');
+    await ring('a box\'s OK', `${box} [data-name="OK"]`, controlSel('MainForm', 'Edit2'));
     // A dialog opened beside it takes the focus, and the box stays open.
     await openDialog(page, 'Button1', 'ReklamaForm');
     await bars(windowSel('ReklamaForm'), 'Reklama opened beside the box');
