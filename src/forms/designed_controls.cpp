@@ -259,6 +259,8 @@ GameCaption::GameCaption(QLabel* label)
       reading(captionReading(label))
 {
     label->setAutoFillBackground(true);
+    if (shaped)  // what money and days are written with
+        shaped->prepareGlyphsOnceShown(QStringLiteral("0123456789,.-"));
 }
 
 void GameCaption::show(const std::string& caption)

@@ -1,10 +1,13 @@
 #include "shaped_label.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QPainter>
 #include <QTextLine>
+#include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace toolkit {
 
@@ -82,6 +85,9 @@ QSize ShapedLabel::minimumSizeHint() const
 
 void ShapedLabel::paintEvent(QPaintEvent* event)
 {
+    if (!glyphsToPrepare.isEmpty())
+        QTimer::singleShot(0, this,
+                           [this, characters = std::exchange(glyphsToPrepare, {})] { prepareGlyphs(characters); });
     if (!plainLine(*this) || frameWidth() > 0) {
         QLabel::paintEvent(event);
         return;
@@ -92,6 +98,25 @@ void ShapedLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     text.draw(&painter, contentsRect().topLeft());
+}
+
+void ShapedLabel::prepareGlyphsOnceShown(const QString& characters)
+{
+    glyphsToPrepare = characters;
+}
+
+void ShapedLabel::prepareGlyphs(const QString& characters) const
+{
+    constexpr int kPositions = 4;  // the glyph cache's quarters of a pixel
+    const qreal scale = devicePixelRatio();
+    const QFontMetricsF metrics(font());
+    QImage scratch(QSizeF(metrics.horizontalAdvance(characters) + 2, metrics.height() + 2).toSize() * scale,
+                   QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(scale);
+    QPainter painter(&scratch);
+    painter.setFont(font());
+    for (int i = 0; i < kPositions; ++i)
+        painter.drawText(QPointF(static_cast<qreal>(i) / kPositions, metrics.ascent()), characters);
 }
 
 void ShapedLabel::changeEvent(QEvent* event)

@@ -17,6 +17,12 @@ public:
     // shaped once, and only what changes is drawn again.
     void showText(const QString& text);
 
+    // Once the label has been drawn for the first time, renders the glyphs of `characters` in its
+    // font, at each position between two pixels that the glyph cache tells apart, into a scratch
+    // image: a new text made of them (a day's new digits) then draws from the cache instead of
+    // rendering its new glyphs. Done after the first paint, it delays neither the window nor a tick.
+    void prepareGlyphsOnceShown(const QString& characters);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -28,10 +34,12 @@ private:
     // The layout of the text the label holds, made again only when the text or the font changed
     // (QLabel::setText, which is no virtual function, may have given it a text of its own).
     const QTextLayout& shaped() const;
+    void prepareGlyphs(const QString& characters) const;
 
     mutable QTextLayout layout;
     mutable QSize measured;
     mutable bool fontChanged = true;
+    QString glyphsToPrepare;
 };
 
 }  // namespace toolkit
