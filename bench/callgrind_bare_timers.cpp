@@ -5,13 +5,8 @@
 // not modal, waiting in a loop of its own, left open), so that a minute with its boxes compares
 // like with like; the 40 s timer, which the game's attacks ride, does nothing here.
 // Each tick is a function of its own, so that callgrind can start a profile at it.
-#include <QApplication>
-#include <QEventLoop>
-#include <QHeaderView>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QTableWidget>
+#include "yardsticks.h"
+
 #include <QTimer>
 
 namespace {
@@ -34,15 +29,7 @@ volatile long rivalCash = 0;
 
 [[gnu::noinline]] void showLifeEventBox()
 {
-    auto* box =
-        new QMessageBox(QMessageBox::NoIcon, "Kuflomat", "Twój kumpel oddał ci stary dług - 500 zł", QMessageBox::Ok);
-    box->setWindowModality(Qt::NonModal);
-    box->setAttribute(Qt::WA_QuitOnClose, false);
-    QEventLoop loop;
-    QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
-    box->show();
-    loop.exec();
-    delete box;
+    showPlainBox();
 }
 
 }  // namespace
@@ -51,20 +38,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow window;
-    window.setWindowTitle("Bare window");
-    QMenu* game = window.menuBar()->addMenu("Gra");
-    game->addAction("Lokal");
-    game->addAction("Zakończ", &app, &QApplication::quit);
-    window.menuBar()->addMenu("Pomoc")->addAction("Pomoc");
-
-    table = new QTableWidget(13, 2, &window);
-    for (int row = 0; row < 13; ++row) {
-        table->setItem(row, 0, new QTableWidgetItem(QString("Piwo %1").arg(row + 1)));
-        table->setItem(row, 1, new QTableWidgetItem("2"));
-    }
-    table->horizontalHeader()->hide();
-    window.setCentralWidget(table);
-    window.resize(635, 411);
+    table = buildBareWindow(window, app);
 
     QTimer day, rival, lifeEvents, attacks;
     QObject::connect(&day, &QTimer::timeout, dayTick);

@@ -3,6 +3,8 @@
 // the icon theme. Against it, a plain Qt box without an icon, shown and closed at once. Runs on
 // the offscreen platform unless told otherwise (scripts/bench.sh runs it under xvfb-run -a).
 // With --count N it shows N boxes of each kind for bench/callgrind_boxes.sh instead.
+#include "yardsticks.h"
+
 #include "application.h"
 #include "message_box.h"
 #include "timer.h"
@@ -123,15 +125,7 @@ BENCHMARK(PlainBoxWithoutIcon)->Unit(benchmark::kMillisecond);
 void plainBoxUntilDrawn()
 {
     DrawnBox watch;
-    auto* box =
-        new QMessageBox(QMessageBox::NoIcon, "Kuflomat", "Twój kumpel oddał ci stary dług - 500 zł", QMessageBox::Ok);
-    box->setWindowModality(Qt::NonModal);
-    box->setAttribute(Qt::WA_QuitOnClose, false);
-    QEventLoop loop;
-    QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
-    box->show();
-    loop.exec();
-    delete box;
+    showPlainBox();
 }
 
 // Each a function of its own, so that callgrind counts what their calls cost.
