@@ -307,6 +307,11 @@ std::size_t composeMoneyText(char* out, float value, std::string_view separator)
     return static_cast<std::size_t>(layOut(out, value < 0, first, count, exponent, separator) - out);
 }
 
+void Money::stepInExtended(Extended amount) noexcept
+{
+    value_ = storeMoney(Extended(value_) + amount);
+}
+
 void writeLongMoneyText(std::string& label, float value, std::string_view separator)
 {
     label.resize(kMoneyTextLongest + separator.size());

@@ -68,13 +68,15 @@ public:
 
     // The money step: the stored float widened exactly, the amount added in extended precision,
     // the result stored back rounded to a float.
-    void step(Extended amount) noexcept
+    [[gnu::always_inline]] void step(Extended amount) noexcept
     {
 #if defined(__wasm__)
-        if (stepInDoubles(value_, amount))
-            return;
-#endif
+        // In line, so that a constant amount's checks fold away; the extended step out of line.
+        if (!stepInDoubles(value_, amount))
+            stepInExtended(amount);
+#else
         value_ = storeMoney(Extended(value_) + amount);
+#endif
     }
 
     constexpr float value() const
@@ -88,6 +90,7 @@ public:
 
 private:
     friend void setUpMoney(Money& money, Extended value);
+    [[gnu::noinline]] void stepInExtended(Extended amount) noexcept;
 
     float value_ = 0;
 };
