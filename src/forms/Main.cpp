@@ -61,8 +61,8 @@ TMainForm::TMainForm(kuflomat::Game& game) : game(game)
 
     createControls();
     createMenu();
+    forms::makeSpokenNotice(this);  // before the pause mark, which may speak as it is made
     createPauseMark();
-    forms::makeSpokenNotice(this);
     timers.start(this, design.name, game);
 
     toolkit::fixWindowSize(this, clientSize());  // the menu bar lies above the client area

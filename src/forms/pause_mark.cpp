@@ -1,9 +1,8 @@
 #include "pause_mark.h"
 
 #include "catalogue.h"
+#include "spoken_notice.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QTimer>
 
 namespace forms {
@@ -16,24 +15,10 @@ constexpr const char* kResumedMark = N_("Gra toczy się dalej");
 constexpr int kResumedMarkMs = 2000;
 constexpr QSize kSize{320, 80};
 
-// Qt 6.4 has no announcement event; a notification that appears is what screen readers read out
-// of their own accord.
-QAccessibleInterface* notificationRole(const QString&, QObject* object)
-{
-    if (auto* mark = qobject_cast<PauseMark*>(object))
-        return new QAccessibleWidget(mark, QAccessible::Notification);
-    return nullptr;
-}
-
 }  // namespace
 
 PauseMark::PauseMark(QWidget* parent, QRect area) : QLabel(parent), resumedFor(new QTimer(this))
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(notificationRole);
-        return true;
-    }();
-    (void)installed;
     setObjectName(QStringLiteral("pauseMark"));
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
@@ -57,11 +42,10 @@ PauseMark::PauseMark(QWidget* parent, QRect area) : QLabel(parent), resumedFor(n
 void PauseMark::showPaused(bool paused)
 {
     resumedFor->stop();
-    hide();  // shown anew below, so that a screen reader reads it again
     setText(i18n::translated(paused ? kPausedMark : kResumedMark));
-    setAccessibleName(i18n::translated(paused ? kPausedSpoken : kResumedMark));
     raise();
     show();
+    announce(i18n::translated(paused ? kPausedSpoken : kResumedMark));
     if (!paused)
         resumedFor->start();
 }

@@ -1,5 +1,5 @@
 // The main window's mark of a pause: over the picture while the game stands still, and for a
-// moment once it goes on again. A screen reader reads it as a notification each time it appears.
+// moment once it goes on again. Each time, the screen reader is told through the spoken notice.
 #pragma once
 
 #include <QLabel>

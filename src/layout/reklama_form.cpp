@@ -6,6 +6,7 @@
 #include "composed_text.h"
 #include "design_fonts.h"
 #include "numbered_names.h"
+#include "priced_rows.h"
 
 #include "campaigns.h"
 
@@ -82,24 +83,27 @@ constexpr Control kFooter[] = {
 
 constexpr std::size_t kControlCount = std::size(kHeader) + 2 * kRows + std::size(kFooter);
 
+constexpr RowsPlace kRowsPlace{.parent = "GroupBox1",
+                               .labelLeft = 16,
+                               .firstLabelTop = kFirstLabelTop,
+                               .step = kRowStep,
+                               .buttonLeft = 184,
+                               .buttonAbove = 3,
+                               .buttonWidth = 75,
+                               .buttonHeight = 20,
+                               .buttonText = "Reklamuj"};
+
 // Each row's label, then its button.
 constexpr std::array<Control, kControlCount> makeControls()
 {
     std::array<Control, kControlCount> controls{};
-    auto next = std::copy(std::begin(kHeader), std::end(kHeader), controls.begin());
-    for (std::size_t i = 0; i < kRows; ++i) {
-        const int labelTop = kFirstLabelTop + kRowStep * static_cast<int>(i);
-        *next++ = {.name = kLabelNames[i],
-                   .parent = "GroupBox1",
-                   .rect = {16, labelTop, kCampaigns[i].labelWidth, 15},
+    Control* next = std::copy(std::begin(kHeader), std::end(kHeader), controls.data());
+    next = placeRows(next, kRowsPlace, kRows, [](std::size_t i) {
+        return Row{.label = kLabelNames[i],
                    .text = kLabelTexts[i].view(),
-                   .autoSize = true};
-        *next++ = {.name = kButtonNames[i].view(),
-                   .kind = Kind::Button,
-                   .parent = "GroupBox1",
-                   .rect = {184, labelTop - 3, 75, 20},
-                   .text = "Reklamuj"};
-    }
+                   .labelWidth = kCampaigns[i].labelWidth,
+                   .button = kButtonNames[i].view()};
+    });
     std::copy(std::begin(kFooter), std::end(kFooter), next);
     return controls;
 }

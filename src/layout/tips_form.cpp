@@ -5,6 +5,7 @@
 #include "composed_text.h"
 #include "design_fonts.h"
 #include "numbered_names.h"
+#include "priced_rows.h"
 
 #include "tricks.h"
 
@@ -57,24 +58,30 @@ constexpr Control kOkButton = {.name = kOk,
 
 constexpr std::size_t kControlCount = std::size(kHeader) + 2 * kRows + 1;
 
+constexpr RowsPlace kRowsPlace{.parent = "Panel2",
+                               .labelLeft = 8,
+                               .firstLabelTop = kFirstLabelTop,
+                               .step = kRowStep,
+                               .buttonLeft = 344,
+                               .buttonAbove = 2,
+                               .buttonWidth = 59,
+                               .buttonHeight = 17,
+                               .buttonText = "Wykonaj",
+                               .labelsFirst = true,
+                               .faceWidth = true};
+
 // The labels first, then the buttons, then OK.
 constexpr std::array<Control, kControlCount> makeControls()
 {
     std::array<Control, kControlCount> controls{};
-    auto next = std::copy(std::begin(kHeader), std::end(kHeader), controls.begin());
-    for (std::size_t i = 0; i < kRows; ++i)
-        *next++ = {.name = kLabelNames[i],
-                   .parent = "Panel2",
-                   .rect = {8, kFirstLabelTop + kRowStep * static_cast<int>(i), kTricks[i].labelWidth, 15},
+    Control* next = std::copy(std::begin(kHeader), std::end(kHeader), controls.data());
+    next = placeRows(next, kRowsPlace, kRows, [](std::size_t i) {
+        return Row{.label = kLabelNames[i],
                    .text = kLabelTexts[i].view(),
-                   .autoSize = true,
-                   .faceWidth = true};
-    for (std::size_t i = 0; i < kRows; ++i)
-        *next++ = {.name = kButtonNames[i].view(),
-                   .kind = Kind::Button,
-                   .parent = "Panel2",
-                   .rect = {344, kFirstLabelTop - 2 + kRowStep * static_cast<int>(i) + kTricks[i].buttonDrop, 59, 17},
-                   .text = "Wykonaj"};
+                   .labelWidth = kTricks[i].labelWidth,
+                   .button = kButtonNames[i].view(),
+                   .buttonDrop = kTricks[i].buttonDrop};
+    });
     *next = kOkButton;
     return controls;
 }

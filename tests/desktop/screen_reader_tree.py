@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # The game's windows as a screen reader walks them over AT-SPI: focus is on a control it can
 # name, never also on the unnamed panel around it, and no control says it drives a window. The
-# main window, each dialog its buttons and menu entries open, and a message box.
+# main window (with the one notification the game speaks through), each dialog its buttons and
+# menu entries open, and a message box.
 #   screen_reader_tree.py        (the game already running on this session's bus)
 import signal
 import sys
@@ -92,6 +93,20 @@ def main():
     game = app()
     main_window = window(game, "Kuflomat")
     check(main_window, "the main window")
+    # What the game tells the reader (the standing, a purchase, the pause) comes from one place.
+    notices = []
+
+    def notifications(node, depth):
+        if node is None or depth > 12:
+            return
+        if node.getRoleName() == "notification":
+            notices.append(node)
+        for i in range(node.childCount):
+            notifications(node.getChildAtIndex(i), depth + 1)
+
+    notifications(main_window, 0)
+    if len(notices) != 1:
+        fail("the main window has %d notifications, wanted one" % len(notices))
     cases = [
         ("menu item", "Opcje", "Opcje"),
         ("menu item", "Ebałt", "Ebałt..."),

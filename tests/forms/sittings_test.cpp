@@ -174,12 +174,19 @@ void SittingsTest::pauseShowsItselfAndHoldsEveryTimer()
         QCOMPARE(toolkit::timersPaused(), step.paused);
         QCOMPARE(entry->isChecked(), step.paused);
         QCOMPARE(window->windowTitle(), step.paused ? QStringLiteral("Kuflomat - pauza") : QStringLiteral("Kuflomat"));
-        // The mark appears each time, and a screen reader reads it as a notification.
+        // The mark appears each time, and a screen reader is told through the window's one
+        // notification, shown anew.
         QVERIFY(mark->isVisible());
-        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(mark);
-        QCOMPARE(read->role(), QAccessible::Notification);
-        QVERIFY(
-            read->text(QAccessible::Name).startsWith(step.paused ? QStringLiteral("Pauza") : QStringLiteral("Gra")));
+        QList<QAccessibleInterface*> notices;
+        for (QWidget* widget : window->findChildren<QWidget*>())
+            if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(widget);
+                read && read->role() == QAccessible::Notification)
+                notices << read;
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(!notices[0]->state().invisible);
+        QVERIFY(notices[0]
+                    ->text(QAccessible::Name)
+                    .startsWith(step.paused ? QStringLiteral("Pauza") : QStringLiteral("Gra")));
         // Every timer of the game, the rival's among them, stands still while paused.
         for (toolkit::ReentrantTimer* timer : window->findChildren<toolkit::ReentrantTimer*>())
             for (QTimer* clock : timer->findChildren<QTimer*>())
