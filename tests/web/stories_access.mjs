@@ -2,7 +2,8 @@
 // slider's position in words, the arrow keys in the dialogs, the focus ring and the active title
 // bar, forced colours, and the phone's Tab order.
 import { writeFileSync } from 'node:fs';
-import { controlSel, equal, expect, focusedBoxTakesKeys, openGame, setPaused, sleep, waitFor, windowSel } from './harness.mjs';
+import puppeteer from 'puppeteer-core';
+import { controlSel, equal, expect, firefox, focusedBoxTakesKeys, openGame, setPaused, sleep, waitFor, windowSel } from './harness.mjs';
 
 // ---- Chromium's whole accessibility tree, as a screen reader gets it.
 
@@ -335,6 +336,41 @@ function columnOrder(page, win) {
   });
 }
 
+
+// What forced colours leave too faint in the game, as `where` ("chromium-dark") draws it.
+async function forcedColourFaults(page, where, screenshots) {
+  await page.addStyleTag({ content: '* { caret-color: transparent !important; }' });
+  await page.mouse.move(1, 1);
+  const faults = [];
+  const atLeast = (what, ratio) => { if (!(ratio >= 3)) faults.push(`${where}: ${what}: ${ratio.toFixed(2)}:1`); };
+  expect(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), `${where}: forced colours not in force`);
+  const ring = async (what, selector, away) => {
+    const { strong, needed } = await focusRing(page, selector, away, `${screenshots}/forced-${where}-${what.replace(/\W+/g, '-')}.png`);
+    if (strong < needed) faults.push(`${where}: ${what}'s ring: ${strong} pixels stand out 3:1, wanted ${needed}`);
+  };
+  const gauge = await gaugeContrast(page, controlSel('MainForm', 'fame'));
+  atLeast('the popularity\'s fill against its empty part', gauge.fill);
+  atLeast('the popularity\'s frame against the window', gauge.frame);
+  await ring('a price field', controlSel('MainForm', 'Edit1'), controlSel('MainForm', 'Button5'));
+  await ring('a button', controlSel('MainForm', 'Button1'), controlSel('MainForm', 'Edit1'));
+  await openDialog(page, 'Button3', 'PrzeciwnikForm');
+  atLeast('Drabuł\'s popularity\'s fill', (await gaugeContrast(page, controlSel('PrzeciwnikForm', 'popularnosc_drabul'))).fill);
+  // The dialog is the active window, the main window behind it is not: told apart 3:1.
+  atLeast('the active title bar against an inactive one',
+    contrast(await barColour(page, windowSel('PrzeciwnikForm')), await barColour(page, windowSel('MainForm'))));
+  await page.screenshot({ path: `${screenshots}/forced-${where}.png` });
+  await closeDialog(page, 'PrzeciwnikForm');
+  await openDialog(page, 'Button1', 'ReklamaForm');
+  atLeast('the check box against the window', await checkBoxContrast(page, controlSel('ReklamaForm', 'CheckBox1')));
+  await ring('the check box', controlSel('ReklamaForm', 'CheckBox1'), controlSel('ReklamaForm', 'Button1'));
+  await closeDialog(page, 'ReklamaForm');
+  await openOptions(page);
+  await ring('the slider', controlSel('OpcjeForm', 'track'), controlSel('OpcjeForm', 'Button1'));
+  await closeDialog(page, 'OpcjeForm');
+  faults.push(...page.errors.map((e) => `${where}: page error ${e}`));
+  return faults;
+}
+
 export const stories = {
   // Each window read from Chromium's full tree: no text standing alone is read again in a
   // control's name, description or value text, and every name the labels gave is still there.
@@ -485,47 +521,35 @@ export const stories = {
     equal(page.errors.length, 0, `page errors ${page.errors}`);
   },
 
-  // A high-contrast theme, light and dark, as Chromium draws the page under forced colours: the
-  // gauges' fill, their frames, the check boxes and the focus rings stand out 3:1 or more from
-  // what is round them, and the active title bar from the inactive ones, measured on screenshots.
+  // A high-contrast theme, light and dark: Chromium's forced colours emulated through its
+  // protocol, Firefox's own colours put over the page's. The gauges' fill, their frames, the check
+  // boxes and the focus rings stand out 3:1 or more from what is round them, and the active title
+  // bar from the inactive ones, measured on screenshots.
   async 'forced colours keep gauges, check boxes and rings in sight'({ browser, url, screenshots }) {
-    const page = await openGame(browser, url, '?tempo=0.01');
-    await page.addStyleTag({ content: '* { caret-color: transparent !important; }' });
-    await page.mouse.move(1, 1);
-    const session = await page.createCDPSession();
     const faults = [];
-    const atLeast = (what, ratio) => { if (!(ratio >= 3)) faults.push(`${what}: ${ratio.toFixed(2)}:1`); };
     for (const scheme of ['dark', 'light']) {
-      await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }, { name: 'prefers-color-scheme', value: scheme }] });
-      expect(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), 'forced colours not in force');
-      const gauge = await gaugeContrast(page, controlSel('MainForm', 'fame'));
-      atLeast(`${scheme}: the popularity's fill against its empty part`, gauge.fill);
-      atLeast(`${scheme}: the popularity's frame against the window`, gauge.frame);
-      for (const [where, selector, away] of [['a price field', controlSel('MainForm', 'Edit1'), controlSel('MainForm', 'Button5')],
-        ['a button', controlSel('MainForm', 'Button1'), controlSel('MainForm', 'Edit1')]]) {
-        const { strong, needed } = await focusRing(page, selector, away, `${screenshots}/forced-${scheme}-${where.replace(/\W+/g, '-')}.png`);
-        if (strong < needed) faults.push(`${scheme}: ${where}'s ring: ${strong} pixels stand out 3:1, wanted ${needed}`);
+      let page;
+      let own = null;
+      if (browser.kuflomatName === 'firefox') {
+        // Firefox forces its colours with the visitor's choice of text and background.
+        const [text, ground] = scheme === 'dark' ? ['#ffffff', '#000000'] : ['#000000', '#ffffff'];
+        own = await puppeteer.launch({ browser: 'firefox', executablePath: firefox, headless: true, protocolTimeout: 120000,
+          extraPrefsFirefox: { 'intl.accept_languages': 'pl-PL,pl', 'media.volume_scale': '0.0', 'browser.display.document_color_use': 2,
+            'browser.display.use_system_colors': false, 'browser.display.foreground_color': text, 'browser.display.background_color': ground } });
+        Object.assign(own, { kuflomatName: 'firefox', kuflomatLocale: 'pl-PL' });
+        page = await openGame(own, url, '?tempo=0.01');
+      } else {
+        page = await openGame(browser, url, '?tempo=0.01');
+        const session = await page.createCDPSession();
+        await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }, { name: 'prefers-color-scheme', value: scheme }] });
       }
-      await openDialog(page, 'Button3', 'PrzeciwnikForm');
-      const rival = await gaugeContrast(page, controlSel('PrzeciwnikForm', 'popularnosc_drabul'));
-      atLeast(`${scheme}: Drabuł's popularity's fill`, rival.fill);
-      // The dialog is the active window, the main window behind it is not: told apart 3:1.
-      atLeast(`${scheme}: the active title bar against an inactive one`,
-        contrast(await barColour(page, windowSel('PrzeciwnikForm')), await barColour(page, windowSel('MainForm'))));
-      await page.screenshot({ path: `${screenshots}/forced-${scheme}.png` });
-      await closeDialog(page, 'PrzeciwnikForm');
-      await openDialog(page, 'Button1', 'ReklamaForm');
-      atLeast(`${scheme}: the check box against the window`, await checkBoxContrast(page, controlSel('ReklamaForm', 'CheckBox1')));
-      const { strong, needed } = await focusRing(page, controlSel('ReklamaForm', 'CheckBox1'), controlSel('ReklamaForm', 'Button1'));
-      if (strong < needed) faults.push(`${scheme}: the check box's ring: ${strong} pixels stand out 3:1, wanted ${needed}`);
-      await closeDialog(page, 'ReklamaForm');
-      await openOptions(page);
-      const slider = await focusRing(page, controlSel('OpcjeForm', 'track'), controlSel('OpcjeForm', 'Button1'));
-      if (slider.strong < slider.needed) faults.push(`${scheme}: the slider's ring: ${slider.strong} pixels stand out 3:1, wanted ${slider.needed}`);
-      await closeDialog(page, 'OpcjeForm');
+      try {
+        faults.push(...(await forcedColourFaults(page, `${browser.kuflomatName}-${scheme}`, screenshots)));
+      } finally {
+        if (own) await own.close().catch(() => {});
+      }
     }
     expect(faults.length === 0, faults.join('; '));
-    equal(page.errors.length, 0, `page errors ${page.errors}`);
   },
 
   // On a phone the Tab key goes down the column as it is drawn, in every window; on a screen the
@@ -572,4 +596,5 @@ export const locales = { 'every text read once, in English': 'en-US' };
 export const browsers = {
   'the arrow keys move round a dialog': ['chromium', 'firefox'],
   'a focus ring on every control, one active title bar': ['chromium', 'firefox'],
+  'forced colours keep gauges, check boxes and rings in sight': ['chromium', 'firefox'],
 };
