@@ -9,6 +9,7 @@
 #include "game.h"
 
 #include "application.h"
+#include "classic_box.h"
 #include "message_box.h"
 
 #include <QDateTime>
@@ -131,6 +132,7 @@ void WindowHost::openCourse(const kuflomat::Game& game)
             std::fprintf(stderr, "kuflomat: %s\n", qPrintable(error));
             auto* box =
                 new QMessageBox(QMessageBox::Warning, i18n::translated("Wykres"), error, QMessageBox::Ok, mainWindow_);
+            toolkit::dressClassicBox(box);
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->setWindowModality(Qt::NonModal);
             box->show();

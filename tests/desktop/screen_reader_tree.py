@@ -2,7 +2,7 @@
 # The game's windows as a screen reader walks them over AT-SPI: focus is on a control it can
 # name, never also on the unnamed panel around it, and no control says it drives a window. The
 # main window (with the one notification the game speaks through), each dialog its buttons and
-# menu entries open, and a message box.
+# menu entries open, a message box, and the windows of the messages, the best games and the chart.
 #   screen_reader_tree.py        (the game already running on this session's bus)
 import signal
 import sys
@@ -131,6 +131,12 @@ def main():
     if names != [("push button", "OK")]:
         fail("a message box has the focus on %r, wanted its OK alone" % names)
     press(find(box, "push button", "OK"), "OK of the box")
+
+    # The windows of the game's own course, left open.
+    for entry, caption in [("Wiadomości", "Wiadomości"), ("Najlepsze wyniki", "Najlepsze wyniki"),
+                           ("Wykres", "Wykres")]:
+        press(find(main_window, "menu item", entry), "menu item '%s'" % entry)
+        check(window(game, caption), "the window '%s'" % caption)
     print("ok")
 
 
