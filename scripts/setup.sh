@@ -28,7 +28,7 @@ test_packages=(
   libgtest-dev clang-format
   xvfb xauth openbox wmctrl xdotool x11-utils dbus-daemon dbus-bin libxcb1-dev pkg-config
   at-spi2-core python3-pyatspi weston qt6-wayland
-  qt6ct  # a dark desktop theme, as players choose one: tests/forms/dark_palette.cpp
+  qt6ct qt6-gtk-platformtheme  # dark desktop themes, as players choose one: tests/forms/dark_palette.cpp
   desktop-file-utils appstream man-db libxml2-utils
   "${fuzz_packages[@]}" "${deb_packages[@]}"
 )

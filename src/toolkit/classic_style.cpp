@@ -312,11 +312,10 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         const QColor window = colours.color(QPalette::Window);
         const QColor field = colours.color(QPalette::Base);
-        const QColor highlight = colours.color(QPalette::Highlight);
-        if (contrastRatio(highlight, window) < kLeastNonTextContrast ||
-            contrastRatio(highlight, field) < kLeastNonTextContrast)
-            drawOutline(painter, option->rect,
-                        contrasting(highlight, colours.color(QPalette::WindowText), {window, field}));
+        // In the highlight's own colour where it stands out (the style draws it darker still).
+        drawOutline(
+            painter, option->rect,
+            contrasting(colours.color(QPalette::Highlight), colours.color(QPalette::WindowText), {window, field}));
         return;
     }
     if (element == PE_IndicatorCheckBox && isDarkPalette(colours)) {

@@ -1,11 +1,14 @@
-// The windows under a dark desktop theme, as a player gets one without a desktop of their own:
-// the platform theme qt6ct with its "darker" colours. Measured on the windows' pictures, the gauges,
-// the focused field's frame and the check boxes stand out at least 3 to 1 from what they lie on.
+// The windows under a dark desktop theme, as players get one: the platform theme qt6ct with its
+// "darker" colours (a desktop of one's own, openbox and the like), or, with KUFLOMAT_DARK_THEME=gtk3,
+// the GTK theme's colours under its dark Adwaita (GNOME's way; GTK needs a display). Measured on the
+// windows' pictures, the gauges, the focused field's frame and the check boxes stand out at least
+// 3 to 1 from what they lie on.
 #include "main_window_fixture.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -73,6 +76,11 @@ QWidget* shown(const char* name)
     return QTest::qWaitForWindowActive(top) ? top : nullptr;
 }
 
+bool byGtk()
+{
+    return qgetenv("KUFLOMAT_DARK_THEME") == "gtk3";
+}
+
 }  // namespace
 
 class DarkPaletteTest : public QObject {
@@ -93,7 +101,10 @@ private:
 
 void DarkPaletteTest::init()
 {
-    if (!QFile::exists(QString::fromLatin1(kDarkColours)))
+    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platformthemes/");
+    if (byGtk() && !QFile::exists(plugins + QStringLiteral("libqgtk3.so")))
+        QSKIP("no GTK platform theme (apt-get install qt6-gtk-platformtheme)");
+    if (!byGtk() && !QFile::exists(QString::fromLatin1(kDarkColours)))
         QSKIP("no qt6ct colour schemes (apt-get install qt6ct)");
     QVERIFY2(qGray(QApplication::palette().color(QPalette::Window).rgb()) < 64, "the theme gave no dark palette");
     windows = std::make_unique<GameWindows>();
@@ -180,6 +191,13 @@ void DarkPaletteTest::checkBoxesStandOut()
 
 int main(int argc, char** argv)
 {
+    if (byGtk()) {
+        qputenv("GTK_THEME", "Adwaita:dark");
+        qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
+        QApplication app(argc, argv);
+        DarkPaletteTest test;
+        return QTest::qExec(&test, argc, argv);
+    }
     // The player's choice of theme, in a configuration of the test's own.
     QTemporaryDir config;
     QDir(config.path()).mkpath(QStringLiteral("qt6ct"));
