@@ -73,6 +73,7 @@ QSize ShapedLabel::sizeHint() const
 {
     if (!plainLine(*this) || text().isEmpty())
         return QLabel::sizeHint();
+    ensurePolished();  // as QLabel measures: the style may give the label its font
     shaped();
     return measured;
 }
