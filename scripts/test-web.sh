@@ -64,7 +64,7 @@ node tests/web/page_shape.mjs src/web/page || failed=1
 # The browser stories. npm ci installs the pinned puppeteer-core; no browser is ever downloaded.
 export PUPPETEER_SKIP_DOWNLOAD=1
 (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
-timeout 600 node tests/web/run.mjs build-web/site || failed=1
+timeout 1800 node tests/web/run.mjs build-web/site || failed=1
 # What a screen reader gets from each browser itself, over AT-SPI on a virtual screen.
 timeout 600 sh tests/web/platform.sh build-web/site || failed=1
 # The static server's answers: methods, codings, stored copies, a bad PORT.

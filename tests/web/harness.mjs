@@ -151,7 +151,9 @@ export async function paste(page, win, name, value) {
   }, value);
 }
 
-export async function waitFor(page, fn, arg, timeout = 20000) {
+// Waits for a state of the page. The time limit only catches a hang: a loaded two-core machine running
+// a build beside the browsers may be slow, never wrong.
+export async function waitFor(page, fn, arg, timeout = 60000) {
   await page.waitForFunction(fn, { timeout, polling: 20 }, arg);
 }
 
@@ -159,14 +161,14 @@ export function dayOf(page) {
   return text(page, 'MainForm', 'lDnie').then(Number);
 }
 
-export async function waitForDay(page, day, timeout = 20000) {
+export async function waitForDay(page, day, timeout = 60000) {
   await waitFor(page, (d) => Number(document.querySelector('[data-window="MainForm"] [data-name="lDnie"]').textContent) >= d,
     day, timeout);
 }
 
 // Waits until the box that has the focus, if one has, takes keys: a box ignores the keys of its
 // first moments, and a player presses one into it once they have seen it.
-export function focusedBoxTakesKeys(page, timeout = 20000) {
+export function focusedBoxTakesKeys(page, timeout = 60000) {
   return waitFor(page, () => document.activeElement?.closest('[data-box]')?.dataset.keys !== 'held', undefined, timeout);
 }
 
@@ -195,7 +197,7 @@ export async function setPaused(page, on) {
     const opened = await boxesOpened(page);
     await page.click(controlSel('MainForm', 'Gra1'));
     const clicked = await page.click(controlSel('MainForm', 'Pauza1')).then(() => true, () => false);
-    const until = Date.now() + 20000;
+    const until = Date.now() + 60000;
     while ((await checked()) !== on && clicked && (await boxesOpened(page)) === opened) {
       if (Date.now() > until) throw new StoryFailure(`the pause entry did not turn ${on ? 'on' : 'off'}`);
       await sleep(20);
@@ -214,6 +216,61 @@ export async function closeBox(page, id) {
     const bar = await box.$eval('.titlebar', (el) => { const r = el.getBoundingClientRect(); return [r.left, r.top]; });
     await page.mouse.click(bar[0] + 6, bar[1] + 6);
     await page.click(`[data-box="${id}"] [data-name="OK"]`);
+  }
+}
+
+// Closes every open box, and those the closing lets in (a day tick waiting in its box goes on once
+// it is closed and may open the next), until none is open. Meant for a paused game, where no new
+// day brings more.
+export async function closeBoxes(page) {
+  for (let open = await boxes(page); open.length; open = await boxes(page))
+    for (const box of open) await closeBox(page, box.id).catch(() => {});
+}
+
+// Does what a player does while the game's boxes keep coming, until the page shows `done`. A box
+// that opened meanwhile may have taken the key or the click: then, and only then, the boxes are
+// closed and it is done again. Without a new box, the page not reaching `done` is its fault.
+export async function amidBoxes(page, act, done, timeout = 60000) {
+  for (let round = 0; ; ++round) {
+    for (const box of await boxes(page)) await closeBox(page, box.id).catch(() => {});
+    if (round > 0 && await page.evaluate(done)) return;
+    const opened = await boxesOpened(page);
+    await act();
+    const until = Date.now() + timeout;
+    while (!(await page.evaluate(done)) && (await boxesOpened(page)) === opened) {
+      expect(Date.now() < until, `nothing happened in ${timeout} ms`);
+      await sleep(20);
+    }
+    if (await page.evaluate(done)) return;
+    expect(round < 20, 'the boxes never let the step through');
+  }
+}
+
+// Buys an expansion of the premises the game cannot pay for: the next day is lost to the debt.
+// Bought paused, so that no box of the running game covers a button on the way; the game runs
+// again once the dialog is closed.
+export async function expandIntoDebt(page, timeout = 60000) {
+  await setPaused(page, true);
+  await closeBoxes(page);
+  await page.click(controlSel('MainForm', 'Button5'));
+  await waitFor(page, () => !document.querySelector('[data-window="LokalForm"]').hidden, undefined, timeout);
+  await page.click(controlSel('LokalForm', 'Button1'));
+  await waitFor(page, () => !document.querySelector('[data-window="LokalForm"] [data-name="sklep2"]').hidden, undefined, timeout);
+  await page.click(controlSel('LokalForm', 'Button4'));
+  await waitFor(page, () => document.querySelector('[data-window="LokalForm"]').hidden, undefined, timeout);
+  await setPaused(page, false);
+}
+
+// Closes the boxes until the end of the game shows. Every day tick that began while the first box
+// of the loss was open found the debt too and waits in a box of its own, and the game ends once
+// they have all been closed: paused, no day adds one faster than a player closes them.
+export async function closeBoxesUntilTheEnd(page, timeout = 60000) {
+  await setPaused(page, true);
+  const until = Date.now() + timeout;
+  while (await page.$eval('#ended', (el) => el.hidden)) {
+    expect(Date.now() < until, `the game did not end in ${timeout} ms`);
+    for (const box of await boxes(page)) await closeBox(page, box.id).catch(() => {});
+    await sleep(50);
   }
 }
 

@@ -5,7 +5,7 @@
 // the visitor's language, pl-PL otherwise) and `browsers` (name -> the browsers it runs in,
 // ['chromium'] otherwise). BROWSERS=firefox (or chromium) runs only the stories of that browser.
 import { mkdirSync, readdirSync } from 'node:fs';
-import { cpus } from 'node:os';
+import { availableParallelism } from 'node:os';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from '../../scripts/serve-web.mjs';
@@ -25,9 +25,11 @@ for (const file of readdirSync(here).filter((f) => /^stories.*\.mjs$/.test(f)).s
 const [siteDir = 'build-web/site', ...only] = process.argv.slice(2);
 const screenshots = resolve(siteDir, '..', 'screenshots');
 mkdirSync(screenshots, { recursive: true });
-const storyTimeoutMs = Number(process.env.STORY_TIMEOUT_MS || 150000);
-// A browser per story, a few at once: up to four, one for every two cores.
-const parallel = Number(process.env.STORY_JOBS || Math.max(1, Math.min(4, Math.floor(cpus().length / 2))));
+const storyTimeoutMs = Number(process.env.STORY_TIMEOUT_MS || 300000);
+// A browser per story, a few at once: up to four, one for each core this process may run on (a
+// story spends most of its time waiting for the game's days). The cores allowed, not those the
+// machine has: under taskset or a container's limit they are fewer.
+const parallel = Number(process.env.STORY_JOBS || Math.max(1, Math.min(4, availableParallelism())));
 const wantedBrowsers = process.env.BROWSERS ? process.env.BROWSERS.split(',') : null;
 
 const site = await serve(siteDir);

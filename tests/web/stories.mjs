@@ -1,7 +1,7 @@
 // The browser stories: the game played in Chromium through the page's contract.
 import {
-  StoryFailure, agreeToLeave, boxes, boxesOpened, closeBox, controlSel, dayOf, equal, expect, layoutOf, openGame, paste, reachable, setPaused, shown, sleep, text, typeInto,
-  waitFor, waitForDay, windowSel,
+  StoryFailure, agreeToLeave, amidBoxes, boxes, closeBox, closeBoxes, closeBoxesUntilTheEnd, controlSel, dayOf, equal, expandIntoDebt, expect, layoutOf, openGame,
+  paste, reachable, setPaused, shown, sleep, text, typeInto, waitFor, waitForDay, windowSel,
 } from './harness.mjs';
 
 const dialogs = ['ReklamaForm', 'OpcjeForm', 'AboutForm', 'HelpForm', 'PrzeciwnikForm', 'TipsForm', 'LokalForm'];
@@ -9,7 +9,7 @@ const overFour = 'Pogięło Cię z tymi cenami :-)';
 
 // Waits for the day, closing every box that opens meanwhile (a day tick waits in its box); gives
 // the texts of the boxes it closed.
-async function daysPassClosingBoxes(page, day, timeout = 20000) {
+async function daysPassClosingBoxes(page, day, timeout = 60000) {
   const until = Date.now() + timeout;
   const closed = [];
   while ((await dayOf(page)) < day) {
@@ -21,25 +21,6 @@ async function daysPassClosingBoxes(page, day, timeout = 20000) {
     await sleep(50);
   }
   return closed;
-}
-
-// Does what a player does while the game's boxes keep coming, until the page shows `done`. A box
-// that opened meanwhile may have taken the key or the click: then, and only then, the boxes are
-// closed and it is done again. Without a new box, the page not reaching `done` is its fault.
-async function amidBoxes(page, act, done, timeout = 20000) {
-  for (let round = 0; ; ++round) {
-    for (const box of await boxes(page)) await closeBox(page, box.id).catch(() => {});
-    if (round > 0 && await page.evaluate(done)) return;
-    const opened = await boxesOpened(page);
-    await act();
-    const until = Date.now() + timeout;
-    while (!(await page.evaluate(done)) && (await boxesOpened(page)) === opened) {
-      expect(Date.now() < until, `nothing happened in ${timeout} ms`);
-      await sleep(20);
-    }
-    if (await page.evaluate(done)) return;
-    expect(round < 20, 'the boxes never let the step through');
-  }
 }
 
 async function boxCount(page) {
@@ -142,7 +123,8 @@ async function screenshotWindow(page, win, file) {
 export const stories = {
   // The design values before the first day tick; every window exists, only the main one is shown.
   async 'start state'({ browser, url }) {
-    const page = await openGame(browser, url);
+    // Slow time: the first day does not come while the start is read.
+    const page = await openGame(browser, url, '?tempo=0.01');
     equal(await text(page, 'MainForm', 'lKasa'), '1000 ', 'lKasa before the first tick');
     equal(await text(page, 'MainForm', 'lDnie'), '1', 'lDnie');
     equal(await text(page, 'MainForm', 'Label1'), 'Ilość kasy: ', 'Label1');
@@ -162,18 +144,32 @@ export const stories = {
     equal(size.join('x'), '635x411', 'client area');
     const edit = await page.$eval(controlSel('MainForm', 'Edit7'), (el) => [el.offsetLeft, el.offsetTop, el.offsetWidth, el.offsetHeight]);
     equal(edit.join(','), `80,${69 + 24 * 7},60,21`, 'Edit7 at its place');
-    // The picture's hint, after the mouse has rested on it for half a second.
+    // The picture's hint, after the mouse has rested on it for half a second: the page's own
+    // clock tells how long it waited after the last move, however slowly the story runs.
     const picture = await page.$(controlSel('MainForm', 'Image1'));
+    await page.evaluate((sel) => {
+      window.storyHint = { moved: 0, shown: 0 };
+      document.querySelector(sel).addEventListener('mousemove', () => { window.storyHint.moved = performance.now(); });
+      const hint = document.querySelector('.hint');
+      new MutationObserver(() => { if (!hint.hidden && !window.storyHint.shown) window.storyHint.shown = performance.now(); })
+        .observe(hint, { attributes: true, attributeFilter: ['hidden'] });
+    }, controlSel('MainForm', 'Image1'));
     const box = await picture.boundingBox();
     await page.mouse.move(box.x + 100, box.y + 100);
     await page.mouse.move(box.x + 102, box.y + 101);
-    await sleep(200);
-    expect(await page.$eval('.hint', (el) => el.hidden), 'no hint yet');
-    await waitFor(page, () => !document.querySelector('.hint').hidden, undefined, 2000);
+    await waitFor(page, () => !document.querySelector('.hint').hidden);
     equal(await page.$eval('.hint', (el) => el.textContent), 'No co ?  :-P', 'the hint');
-    await waitForDay(page, 2, 8000);
-    equal(await text(page, 'MainForm', 'lKasa'), '1004', 'lKasa after the first tick');
+    const rested = await page.evaluate(() => window.storyHint.shown - window.storyHint.moved);
+    expect(rested >= 495, `the hint shown ${rested.toFixed(0)} ms after the mouse's last move`);
     equal(page.errors.length, 0, `page errors ${page.errors}`);
+    // The first day, at the game's own pace: the cash read as the day turns, not a day later.
+    const ticking = await openGame(browser, url);
+    const turned = await ticking.waitForFunction(() => {
+      const read = (name) => document.querySelector(`[data-window="MainForm"] [data-name="${name}"]`).textContent;
+      return Number(read('lDnie')) >= 2 && [read('lDnie'), read('lKasa')];
+    }, { polling: 'mutation', timeout: 60000 });
+    equal((await turned.jsonValue()).join(' '), '2 1004', 'the day and lKasa after the first tick');
+    equal(ticking.errors.length, 0, `page errors ${ticking.errors}`);
   },
 
   // The worked example of a day: Edit1 lowered to 3; the tick books 21 x 27/13 x 0.1.
@@ -229,7 +225,7 @@ export const stories = {
     // −3 for the warning (a nested tick's cheap-price bonus, +1, may come just before). A life
     // event's box opened meanwhile holds the warning's handler under its own until it is closed.
     const fameNow = () => text(page, 'MainForm', 'fame').then((t) => parseInt(t, 10));
-    for (const until = Date.now() + 20000; (await fameNow()) > fame - 2;) {
+    for (const until = Date.now() + 60000; (await fameNow()) > fame - 2;) {
       if (Date.now() > until) throw new StoryFailure(`popularity ${await fameNow()}%, ${fame}% before the warning was closed`);
       for (const box of await boxes(page)) await closeBox(page, box.id).catch(() => {});
       await sleep(50);
@@ -302,13 +298,22 @@ export const stories = {
     // The box of the day tick opens over the dialog and closes with the mouse. A busy machine may
     // have let the day begin before the click: that box lies under the dialog, and F6 brings it
     // up, as it would for a player. Which came first is read from the focus, not guessed.
+    // The next day's box may come over it at any moment, taking the focus: the box with the focus
+    // and whether a click reaches its OK are read together, in one step of the page.
     await waitFor(page, () => document.querySelectorAll('[data-box]').length >= 1);
-    const focusedBox = () => page.evaluate(() => document.activeElement?.closest('[data-box]')?.dataset.box ?? null);
+    const focusedBox = () => page.evaluate(() => {
+      const box = document.activeElement?.closest('[data-box]');
+      if (!box) return null;
+      const ok = box.querySelector('[data-name="OK"]');
+      const r = ok.getBoundingClientRect();
+      const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      return { id: box.dataset.box, reachable: !!hit && ok.contains(hit) && !ok.closest('[inert]') };
+    });
     if (!(await focusedBox())) await page.keyboard.press('F6');
     const box = await focusedBox();
     expect(box !== null, 'a box has the focus');
-    expect(await reachable(page, `[data-box="${box}"] [data-name="OK"]`), 'the box takes input');
-    await closeBox(page, box);
+    expect(box.reachable, 'the box takes input');
+    await closeBox(page, box.id);
     expect(await shown(page, 'ReklamaForm'), 'the dialog is still open');
     // The price over four warns at every day tick: boxes keep coming, each taking the focus as it
     // would a player's, who closes it and presses Escape again.
@@ -322,12 +327,15 @@ export const stories = {
     expect(!(await page.$eval(windowSel('MainForm'), (el) => el.inert)), 'the main window takes input again');
     // Paused: no further box comes in the way.
     await setPaused(page, true);
-    for (const b of await boxes(page)) await closeBox(page, b.id);
+    await closeBoxes(page);
     // A purchase in the dialog acts at once.
     await page.click(controlSel('MainForm', 'Button1'));
     await waitFor(page, () => !document.querySelector('[data-window="ReklamaForm"]').hidden);
+    // However many days passed before the pause, the leaflets take 200 zł of the cash at once.
+    const before = Number((await text(page, 'MainForm', 'lKasa')).trim().replace(',', '.'));
     await page.click(controlSel('ReklamaForm', 'Button3'));  // leaflets, 200 zł
-    await waitFor(page, () => document.querySelector('[data-window="MainForm"] [data-name="lKasa"]').textContent.startsWith('8'));
+    await waitFor(page, (wanted) => Math.abs(Number(document.querySelector('[data-window="MainForm"] [data-name="lKasa"]')
+      .textContent.trim().replace(',', '.')) - wanted) < 0.01, before - 200);
     await page.keyboard.press('Escape');
     await waitFor(page, () => document.querySelector('[data-window="ReklamaForm"]').hidden);
     // Enter presses the options dialog's default button (OK).
@@ -371,6 +379,9 @@ export const stories = {
     });
     await page.goto(`${url}?tempo=4`);
     await page.waitForSelector('[data-window="MainForm"]:not([hidden])');
+    // The menus played paused: a box of the running game closes an open menu under the click.
+    await setPaused(page, true);
+    await closeBoxes(page);
     await page.click(controlSel('MainForm', 'Pomoc1'));
     await page.click(controlSel('MainForm', 'OdwiedwInternecie1'));
     await page.click(controlSel('MainForm', 'Pomoc1'));
@@ -383,7 +394,11 @@ export const stories = {
       JSON.stringify([['https://kuflomat.example/', '_blank', 'noopener'], ['https://kuflomat.example/', '_blank', 'noopener']]),
       'window.open calls');
     expect(await shown(page, 'AboutForm'), 'the About box stays open');
-    await waitForDay(page, 2);
+    await page.keyboard.press('Escape');
+    await waitFor(page, () => document.querySelector('[data-window="AboutForm"]').hidden);
+    const day = await dayOf(page);
+    await setPaused(page, false);
+    await waitForDay(page, day + 1);
   },
 
   // The tricks open on day 50 and not before.
@@ -423,19 +438,14 @@ export const stories = {
   // The loss: the box first, then the end once it is closed.
   async 'the loss ends the game after its box'({ browser, url }) {
     const page = await openGame(browser, url, '?tempo=4');
-    // Two leaflets a day can't pay for the premises: cash -7000 after two expansions.
-    await page.click(controlSel('MainForm', 'Button5'));
-    await waitFor(page, () => !document.querySelector('[data-window="LokalForm"]').hidden);
-    await page.click(controlSel('LokalForm', 'Button1'));
-    await waitFor(page, () => !document.querySelector('[data-window="LokalForm"] [data-name="sklep2"]').hidden);
-    await page.click(controlSel('LokalForm', 'Button4'));
+    // An expansion the cash cannot pay for: the next day is lost to the debt.
+    await expandIntoDebt(page);
     await waitFor(page, (t) => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent.startsWith(t)),
       'Koniec gry.');
     const loss = (await boxes(page)).find((b) => b.text.startsWith('Koniec gry.'));
     equal(loss.caption, 'Kuflomat - Koniec gry', 'the loss caption');
     expect(await shown(page, 'MainForm'), 'the game is on while the box is open');
-    await closeBox(page, loss.id);
-    await waitFor(page, () => !document.getElementById('ended').hidden);
+    await closeBoxesUntilTheEnd(page);
   },
 
   // 500 boxes inside each other: each day tick waits in its warning while the next one opens.

@@ -1,6 +1,6 @@
 // The game by keyboard alone and by screen reader: what the page's accessibility tree says of each
 // window, and a whole game played with keys, the focus always on a control a player can see.
-import { controlSel, equal, expect, focusedBoxTakesKeys, openGame, sleep, waitFor, windowSel } from './harness.mjs';
+import { boxesOpened, controlSel, equal, expect, focusedBoxTakesKeys, openGame, sleep, waitFor, windowSel } from './harness.mjs';
 
 // ---- What a screen reader reads.
 
@@ -304,6 +304,8 @@ export const stories = {
     const opened = (win) => () => shownWin(page, win);
     const closed = (win) => async () => !(await shownWin(page, win));
 
+    // A box of the game that came before the first key has the focus until it is closed.
+    await player.closeBoxes();
     equal(await focused(), 'MainForm.Edit1', 'the focus at the start');
     // The first price, typed with the separator of the browser's language.
     const price = `1${await page.evaluate(() => window.kuflomatPage.decimalSeparator)}9`;
@@ -315,16 +317,23 @@ export const stories = {
     // Emptying a field opens its error box, which takes the focus; closed, the focus is back in
     // the field and what follows is typed there.
     await attempt('the field emptied, its box closed', async () => {
+      const before = await boxesOpened(page);
       if (!(await tabTo('MainForm.Edit2'))) return;
+      // Emptied already by a try that a day's box came in the way of: something to empty again.
+      if ((await fieldText('Edit2')) === '') await page.keyboard.type('1');
       await chord('Control', 'KeyA');
       await press('Backspace');
       await waitFor(page, () => document.activeElement.closest('[data-box]'), undefined, 3000).catch(() => {});
       const box = await focusNow(page);
       if (!box.inBox) return;
-      await press('Enter', 'Enter on the error box');
-      await player.closeBoxes();
-      const after = await focusNow(page);
-      if (after.inBox) return;  // the game's next box came meanwhile, and took the focus: tried again
+      await focusedBoxTakesKeys(page);
+      await page.keyboard.press('Enter');
+      // A day's box that came on the way may have taken the Enter, or the focus after it: then, and
+      // only then, the step goes again.
+      await waitFor(page, ([id, opened]) => !document.querySelector(`[data-box="${id}"]`) || window.storyBoxesOpened !== opened,
+        [box.where.slice('box '.length), before + 1]);
+      const after = await player.checkFocus('Enter on the error box');
+      if ((await boxesOpened(page)) !== before + 1) return;
       equal(after.where, 'MainForm.Edit2', 'the focus back in the field after its box');
       await page.keyboard.type('2');
     }, async () => (await fieldText('Edit2')) === '2' && (await focused()) === 'MainForm.Edit2');

@@ -3,7 +3,8 @@
 // reads the design's texts that name the comma. Each story types the other separator and waits
 // for the day's warning, and photographs the main window; one plays an English game to its end.
 import {
-  boxes, closeBox, controlSel, equal, expect, openGame, sleep, text, typeInto, waitFor, waitForDay, windowSel,
+  boxes, closeBoxes, closeBoxesUntilTheEnd, controlSel, equal, expandIntoDebt, expect, openGame, setPaused, text, typeInto, waitFor,
+  waitForDay, windowSel,
 } from './harness.mjs';
 
 const languages = {
@@ -29,7 +30,12 @@ async function separatorAndTexts({ browser, url, screenshots }, language) {
     expected.menu, 'the first menu');
   equal(await page.$eval('#failed > p', (el) => el.textContent), expected.failed, 'the page\'s own text');
   await page.screenshot({ path: `${screenshots}/language-${language}.png` });
+  // Each price typed paused: a box of the running game that opened between the keys would take
+  // them.
+  await setPaused(page, true);
+  await closeBoxes(page);
   await typeInto(page, 'MainForm', 'Edit1', expected.wrong);
+  await setPaused(page, false);
   await waitFor(page, (t) => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent === t),
     expected.warning);
   const warning = (await boxes(page)).find((box) => box.text === expected.warning);
@@ -37,9 +43,11 @@ async function separatorAndTexts({ browser, url, screenshots }, language) {
   // Every window's and box's close button named in the language (the warning's among them).
   const closeNames = await page.$$eval('.closebox', (all) => [...new Set(all.map((el) => el.getAttribute('aria-label')))]);
   equal(closeNames.join('|'), expected.close, 'the close buttons\' names');
-  for (const box of await boxes(page)) await closeBox(page, box.id);
-  // The locale's own separator: the next days bring no warning.
+  // The locale's own separator: the days after it bring no warning.
+  await setPaused(page, true);
+  await closeBoxes(page);
   await typeInto(page, 'MainForm', 'Edit1', expected.right);
+  await setPaused(page, false);
   const day = Number(await text(page, 'MainForm', 'lDnie'));
   await waitForDay(page, day + 2);
   expect(!(await boxes(page)).some((box) => box.text === expected.warning), 'no warning for the locale\'s separator');
@@ -49,18 +57,12 @@ async function separatorAndTexts({ browser, url, screenshots }, language) {
 // Waits only catch a hang: a busy machine running several browsers at once is slow.
 const patience = 60000;
 
-// Two expansions of the premises lose the game to debt the next day.
+// An expansion the cash cannot pay for loses the game to debt the next day.
 async function loseByDebt(page) {
-  await page.click(controlSel('MainForm', 'Button5'));
-  await waitFor(page, () => !document.querySelector('[data-window="LokalForm"]').hidden, undefined, patience);
-  await page.click(controlSel('LokalForm', 'Button1'));
-  await waitFor(page, () => !document.querySelector('[data-window="LokalForm"] [data-name="sklep2"]').hidden, undefined,
-    patience);
-  await page.click(controlSel('LokalForm', 'Button4'));
-  while (await page.evaluate(() => document.getElementById('ended').hidden)) {
-    for (const box of await boxes(page)) await closeBox(page, box.id);
-    await sleep(100);
-  }
+  await expandIntoDebt(page, patience);
+  await waitFor(page, () => [...document.querySelectorAll('[data-box] [data-caption]')].some((el) => el.textContent === 'Kuflomat - Game over'),
+    undefined, patience);
+  await closeBoxesUntilTheEnd(page, patience);
 }
 
 // The end screen, its chart and its table speak English too.

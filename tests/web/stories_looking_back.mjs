@@ -1,6 +1,8 @@
 // The end screen and the best games kept in the browser's localStorage, by the same rules as the
 // desktop's file: a damaged list set aside under a key of its own, storage refused or full one line.
-import { boxes, closeBox, controlSel, equal, expect, openGame, waitFor, waitForDay } from './harness.mjs';
+import {
+  boxes, closeBox, closeBoxesUntilTheEnd, controlSel, equal, expandIntoDebt, expect, openGame, waitFor, waitForDay,
+} from './harness.mjs';
 
 const key = 'kuflomat.best-games';
 const win = 'kuflomat-best-games 1\n1766329200 won-verdict 365 50000 4999.5\nend 1\n';
@@ -8,18 +10,12 @@ const win = 'kuflomat-best-games 1\n1766329200 won-verdict 365 50000 4999.5\nend
 // Waits only catch a hang: a busy machine running several browsers at once is slow.
 const patience = 60000;
 
-// Two expansions of the premises leave 7000 zł of debt: the next day is lost.
+// An expansion the cash cannot pay for: the next day is lost to the debt.
 async function loseByDebt(page) {
-  await page.click(controlSel('MainForm', 'Button5'));
-  await waitFor(page, () => !document.querySelector('[data-window="LokalForm"]').hidden, undefined, patience);
-  await page.click(controlSel('LokalForm', 'Button1'));
-  await waitFor(page, () => !document.querySelector('[data-window="LokalForm"] [data-name="sklep2"]').hidden, undefined, patience);
-  await page.click(controlSel('LokalForm', 'Button4'));
+  await expandIntoDebt(page, patience);
   await waitFor(page, () => [...document.querySelectorAll('[data-box] [data-text]')].some((el) => el.textContent.startsWith('Koniec gry.')),
     undefined, patience);
-  const loss = (await boxes(page)).find((b) => b.text.startsWith('Koniec gry.'));
-  await closeBox(page, loss.id);
-  await waitFor(page, () => !document.getElementById('ended').hidden, undefined, patience);
+  await closeBoxesUntilTheEnd(page, patience);
 }
 
 const endScreen = (page) => page.evaluate(() => {

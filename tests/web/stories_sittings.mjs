@@ -2,7 +2,8 @@
 // asks first and starts afresh, the list of the game's boxes follows it, and the browser asks
 // before a game under way is left. Played by keys, in Chromium and Firefox.
 import {
-  boxes, controlSel, dayOf, equal, expect, focusedBoxTakesKeys, openGame, sleep, typeInto, waitFor, waitForDay, windowSel,
+  amidBoxes, boxes, closeBoxes, controlSel, dayOf, equal, expect, focusedBoxTakesKeys, openGame, sleep, typeInto, waitFor, waitForDay,
+  windowSel,
 } from './harness.mjs';
 
 const caption = (page) => page.$eval(`${windowSel('MainForm')} .titlebar .caption`, (el) => el.textContent);
@@ -13,9 +14,14 @@ export const stories = {
   async 'the pause holds the game still and goes on where it stood'({ browser, url }) {
     const page = await openGame(browser, url, '?tempo=10');  // a day every 0.4 s
     await waitForDay(page, 3);
-    await focusMain(page);
-    await page.keyboard.press('F8');
-    await waitFor(page, () => document.querySelector('[data-window="MainForm"] .titlebar .caption').textContent === 'Kuflomat - pauza');
+    // A box of the game that comes meanwhile takes the focus, and F8 with it: then, and only then,
+    // the boxes are closed and F8 is pressed again.
+    await amidBoxes(page, async () => {
+      await focusMain(page);
+      await page.keyboard.press('F8');
+    }, () => document.querySelector('[data-window="MainForm"] .titlebar .caption').textContent === 'Kuflomat - pauza');
+    // A day that began before the pause counts itself once its boxes are closed; then nothing moves.
+    await closeBoxes(page);
     const day = await dayOf(page);
     expect(await page.$eval(`${windowSel('MainForm')} .pausemark`, (el) => !el.hidden && el.textContent === 'PAUZA'), 'the mark while paused');
     await waitFor(page, () => document.querySelector('#spoken-news').textContent.startsWith('Pauza'));
@@ -34,7 +40,8 @@ export const stories = {
     equal(await page.$eval(controlSel('PrzeciwnikForm', 'lKasa_drabul'), (el) => el.textContent), rival, 'the rival while paused');
     // A box opened while paused still closes.
     await typeInto(page, 'MainForm', 'Edit1', 'x');
-    await waitFor(page, () => document.querySelectorAll('[data-box]').length >= 1);
+    await waitFor(page, () => document.querySelectorAll('[data-box]').length === 1
+      && !!document.activeElement?.closest('[data-box]'));
     await focusedBoxTakesKeys(page);
     await page.keyboard.press('Enter');
     await waitFor(page, () => document.querySelectorAll('[data-box]').length === 0);
@@ -50,7 +57,8 @@ export const stories = {
   },
 
   async 'a new game asks first, and Tak starts afresh'({ browser, url }) {
-    const page = await openGame(browser, url);
+    // Slow time: no box of the game comes between a question and its answer.
+    const page = await openGame(browser, url, '?tempo=0.01');
     await typeInto(page, 'MainForm', 'Edit3', '3');
     await focusMain(page);
     // Nie is the default: Enter and Escape keep the game.
@@ -75,7 +83,7 @@ export const stories = {
     const fresh = () => page.evaluate(() => !window.oldGame && !!document.querySelector('[data-window="MainForm"]:not([hidden])'))
       .catch(() => false);
     for (let waited = 0; !(await fresh()); waited += 100) {
-      expect(waited < 20000, 'no new game after Tak');
+      expect(waited < 60000, 'no new game after Tak');
       await sleep(100);
     }
     expect(page.leavePrompts.length === 0, 'a leave prompt for the new game');
@@ -91,31 +99,31 @@ export const stories = {
   },
 
   async 'Wiadomości lists every box, newest first, and follows the game'({ browser, url }) {
-    const page = await openGame(browser, url);
-    // A slow machine may pass a day while the box comes: it is listed under the day it came on.
-    const typedOn = await dayOf(page);
+    // Slow time: no day passes, so the only boxes are the player's own, all of day 1.
+    const page = await openGame(browser, url, '?tempo=0.01');
     await typeInto(page, 'MainForm', 'Edit1', 'x');
     await waitFor(page, () => document.querySelectorAll('[data-box]').length === 1);
-    const shownBy = await dayOf(page);
     const [first] = await boxes(page);
+    await waitFor(page, () => !!document.activeElement?.closest('[data-box]'));
     await focusedBoxTakesKeys(page);
     await page.keyboard.press('Enter');
+    await waitFor(page, () => !document.querySelector('[data-box]'));
     await typeInto(page, 'MainForm', 'Edit1', '2');
     await focusMain(page);
     await page.keyboard.press('F4');
     await page.waitForSelector('[data-window="WiadomosciForm"]:not([hidden])');
     const items = () => page.$$eval('[data-window="WiadomosciForm"] [role="option"]', (all) => all.map((el) => el.textContent));
-    const listed = JSON.stringify(await items());
-    const wanted = Array.from({ length: shownBy - typedOn + 1 },
-      (_, i) => JSON.stringify([`Dzień ${typedOn + i} · ${first.caption}${first.text}`]));
-    expect(wanted.includes(listed), `the list: wanted one of ${wanted.join(' ')}, found ${listed}`);
+    equal(JSON.stringify(await items()), JSON.stringify([`Dzień 1 · ${first.caption}${first.text}`]), 'the list');
     equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'listbox', 'the focus in the list');
     // It follows the game while open, and blocks nothing: a field of the main window still types.
     await typeInto(page, 'MainForm', 'Edit2', 'y');
     await waitFor(page, () => document.querySelectorAll('[data-window="WiadomosciForm"] [role="option"]').length === 2);
     expect((await items())[0].includes("'y'"), 'the newest first');
+    // Its box may come a moment after its line: Enter is for the box once it has the focus.
+    await waitFor(page, () => !!document.activeElement?.closest('[data-box]'));
     await focusedBoxTakesKeys(page);
     await page.keyboard.press('Enter');
+    await waitFor(page, () => !document.querySelector('[data-box]'));
     await typeInto(page, 'MainForm', 'Edit2', '2');
     // Keys move through it.
     await page.click('[data-window="WiadomosciForm"] .message-list');

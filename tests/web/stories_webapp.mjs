@@ -339,12 +339,19 @@ export const stories = {
   // The design's texts are stretched once, when their window is first shown; what the game writes
   // later is drawn in the face as it is.
   async 'texts the game writes are not stretched'({ browser, url }) {
-    const page = await openGame(browser, url, '?tempo=2');
+    // Slow time: no day passes, so the cash label keeps its design text until leaflets are bought.
+    const page = await openGame(browser, url, '?tempo=0.01');
     const stretchOf = (name) => page.$eval(controlSel('MainForm', name), (el) => el.style.transform);
+    // Fitted once its faces have loaded.
+    await waitFor(page, (sel) => document.querySelector(sel).style.transform !== '', controlSel('MainForm', 'lKasa'))
+      .catch(() => { throw new StoryFailure('the cash label\'s design text "1000 " is not stretched'); });
+    equal(await text(page, 'MainForm', 'lKasa'), '1000 ', 'the cash label\'s design text');
     const designed = await stretchOf('lKasa');
-    expect(designed !== '', 'the cash label\'s design text "1000 " is stretched');
-    await waitForDay(page, 2);
-    expect((await text(page, 'MainForm', 'lKasa')) !== '1000 ', 'the cash changed');
+    await page.click(controlSel('MainForm', 'Button1'));
+    await waitFor(page, () => !document.querySelector('[data-window="ReklamaForm"]').hidden);
+    await page.click(controlSel('ReklamaForm', 'Button3'));  // leaflets, 200 zł
+    await waitFor(page, (sel) => document.querySelector(sel).textContent.startsWith('8'), controlSel('MainForm', 'lKasa'));
+    await page.keyboard.press('Escape');
     equal(await stretchOf('lKasa'), '', 'the money text in the face as it is');
     // The other labels of the cash label's face (bold) keep the one stretch they shared with it.
     equal(await stretchOf('Label3'), designed, 'the stretch of "_Asortyment_"');
