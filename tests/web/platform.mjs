@@ -50,10 +50,11 @@ function platformTree(browser, role, name) {
   });
 }
 
-// The tree once `ready` holds of it: the platform learns of the page's changes a moment later.
+// The tree once `ready` holds of it: the platform learns of the page's changes a moment later (on a
+// loaded machine many moments: the limit only catches a hang).
 async function treeWhen(browser, role, name, ready, what) {
   let tree = null;
-  for (const end = Date.now() + 20000; Date.now() < end; await sleep(100)) {
+  for (const end = Date.now() + 60000; Date.now() < end; await sleep(100)) {
     tree = await platformTree(browser, role, name);
     if (tree && ready(tree)) return tree;
   }

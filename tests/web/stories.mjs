@@ -159,7 +159,7 @@ export const stories = {
     await page.mouse.move(box.x + 102, box.y + 101);
     await waitFor(page, () => !document.querySelector('.hint').hidden);
     equal(await page.$eval('.hint', (el) => el.textContent), 'No co ?  :-P', 'the hint');
-    const rested = await page.evaluate(() => window.storyHint.shown - window.storyHint.moved);
+    const rested = await page.evaluate(() => (window.storyHint.moved ? window.storyHint.shown - window.storyHint.moved : -1));
     expect(rested >= 495, `the hint shown ${rested.toFixed(0)} ms after the mouse's last move`);
     equal(page.errors.length, 0, `page errors ${page.errors}`);
     // The first day, at the game's own pace: the cash read as the day turns, not a day later.

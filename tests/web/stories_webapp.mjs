@@ -67,13 +67,21 @@ export const stories = {
   async 'on a phone, upright and turned'({ browser, url }) {
     const page = await openOnPhone(browser, url, phone);
     await checkFitted(page, 'upright');
-    // A long press on the picture shows its hint, as the mouse resting on it does.
+    // A long press on the picture shows its hint, as the mouse resting on it does: the page's own
+    // clock tells how long the finger had rested, however slowly the story runs.
     const picture = await rectOf(page, controlSel('MainForm', 'Image1'));
+    await page.evaluate((sel) => {
+      window.storyHint = { pressed: 0, shown: 0 };
+      document.querySelector(sel).addEventListener('pointerdown', () => { window.storyHint.pressed = performance.now(); });
+      const hint = document.querySelector('.hint');
+      new MutationObserver(() => { if (!hint.hidden && !window.storyHint.shown) window.storyHint.shown = performance.now(); })
+        .observe(hint, { attributes: true, attributeFilter: ['hidden'] });
+    }, controlSel('MainForm', 'Image1'));
     await page.touchscreen.touchStart(picture.left + 40, picture.top + 40);
-    await sleep(200);
-    expect(await page.$eval('.hint', (el) => el.hidden), 'no hint before the press is long');
-    await waitFor(page, () => !document.querySelector('.hint').hidden, undefined, 3000);
+    await waitFor(page, () => !document.querySelector('.hint').hidden);
     await page.touchscreen.touchEnd();
+    const rested = await page.evaluate(() => (window.storyHint.pressed ? window.storyHint.shown - window.storyHint.pressed : -1));
+    expect(rested >= 495, `the hint shown ${rested.toFixed(0)} ms after the finger came down`);
     equal(await page.$eval('.hint', (el) => el.textContent), 'No co ?  :-P', 'the hint of a long press');
     expect((await rectOf(page, '.hint')).onScreen, 'the hint on the screen');
     // A tap presses a button: the advertising dialog opens, on the screen, and closes by a tap.
