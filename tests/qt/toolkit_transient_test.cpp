@@ -42,12 +42,12 @@ private slots:
         mainWindow.setWindowTitle(QStringLiteral("Kuflomat"));
         mainWindow.resize(480, 320);
         mainWindow.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow, 30000));
 
         QWindow* boxParent = nullptr;
         const QObject* boxOwner = &mainWindow;
         Qt::WindowModality boxModality = Qt::ApplicationModal;
-        support::armWatchdog(10000 + holdMilliseconds());
+        support::armWatchdog(30000 + holdMilliseconds());  // only a hang: a loaded machine is slow
         QTimer::singleShot(0, [&] {
             QMessageBox* box = support::openBox();
             QVERIFY(box);

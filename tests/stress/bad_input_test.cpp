@@ -21,6 +21,9 @@
 
 namespace {
 
+// Long enough only to tell a hang: a day tick comes every few seconds, later on a loaded machine.
+constexpr int kHang = 30000;
+
 struct SeenBox {
     QString text;
     QString caption;
@@ -138,7 +141,7 @@ private slots:
         // Every day tick converts every field: the warning, and the day still counts.
         const int day = windows->game.main.day;
         const std::size_t seenBefore = boxes.seen.size();
-        QTRY_VERIFY_WITH_TIMEOUT(priceWarnings(boxes, seenBefore) == 1, 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(priceWarnings(boxes, seenBefore) == 1, kHang);
         for (std::size_t i = seenBefore; i < boxes.seen.size(); ++i)
             if (boxes.seen[i].text == QString::fromUtf8(kuflomat::kPriceFieldWarning)) {
                 QCOMPARE(boxes.seen[i].caption, QStringLiteral("Kuflomat"));
@@ -146,7 +149,7 @@ private slots:
             }
         // The tick that showed the warning ends once its box is closed; a slow (sanitized) build may
         // take a further tick to get there.
-        QTRY_VERIFY_WITH_TIMEOUT(windows->game.main.day >= day + 1, 9000);
+        QTRY_VERIFY_WITH_TIMEOUT(windows->game.main.day >= day + 1, kHang);
         QCOMPARE(windows->control<QLabel>("lDnie")->text(), QString::number(windows->game.main.day));
 
         // Back to 2 in the first field: the bargain scan now reaches the last one, and its
@@ -159,7 +162,7 @@ private slots:
                     return i;
             return boxes.seen.size();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(firstReport() < boxes.seen.size(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(firstReport() < boxes.seen.size(), kHang);
         const SeenBox& report = boxes.seen[firstReport()];
         QCOMPARE(report.text, conversionReport(expected));
         QCOMPARE(report.caption, QStringLiteral("Kuflomat"));
@@ -204,10 +207,10 @@ private slots:
         }
 
         const int day = windows->game.main.day;
-        QTRY_VERIFY_WITH_TIMEOUT(priceWarnings(boxes, kuflomat::kBeerCount) == 1, 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(priceWarnings(boxes, kuflomat::kBeerCount) == 1, kHang);
         // The tick that showed the warning ends once its box is closed; a slow (sanitized) build may
         // take a further tick to get there.
-        QTRY_VERIFY_WITH_TIMEOUT(windows->game.main.day >= day + 1, 9000);
+        QTRY_VERIFY_WITH_TIMEOUT(windows->game.main.day >= day + 1, kHang);
     }
 
 private:
