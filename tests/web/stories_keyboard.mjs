@@ -305,17 +305,15 @@ export const stories = {
     const closed = (win) => async () => !(await shownWin(page, win));
 
     // A box of the game that came before the first key has the focus until it is closed.
-    await player.closeBoxes();
-    equal(await focused(), 'MainForm.Edit1', 'the focus at the start');
-    // The first price, typed with the separator of the browser's language.
-    const price = `1${await page.evaluate(() => window.kuflomatPage.decimalSeparator)}9`;
-    await attempt('a price typed', async () => {
-      await chord('Control', 'KeyA');
-      await page.keyboard.type(price);
-    }, async () => (await fieldText('Edit1')) === price);
-
+    let start = await focusNow(page);
+    for (let i = 0; i < 20 && start.inBox; ++i, start = await focusNow(page)) await player.closeBoxes();
+    equal(start.where, 'MainForm.Edit1', 'the focus at the start');
     // Emptying a field opens its error box, which takes the focus; closed, the focus is back in
-    // the field and what follows is typed there.
+    // the field and what follows is typed there. Played paused (F8), while the first field still
+    // holds its 2: an empty field brings a warning with every day, which a slow machine lets come
+    // between any two keys (and a first price below 2 leaves the report to the next timer).
+    const caption = () => page.$eval(`${windowSel('MainForm')} .titlebar .caption`, (el) => el.textContent);
+    await attempt('paused', () => press('F8'), async () => (await caption()) === 'Kuflomat - pauza');
     await attempt('the field emptied, its box closed', async () => {
       const before = await boxesOpened(page);
       if (!(await tabTo('MainForm.Edit2'))) return;
@@ -328,8 +326,8 @@ export const stories = {
       if (!box.inBox) return;
       await focusedBoxTakesKeys(page);
       await page.keyboard.press('Enter');
-      // A day's box that came on the way may have taken the Enter, or the focus after it: then, and
-      // only then, the step goes again.
+      // A box of the game that came on the way may have taken the Enter, or the focus after it:
+      // then, and only then, the step goes again.
       await waitFor(page, ([id, opened]) => !document.querySelector(`[data-box="${id}"]`) || window.storyBoxesOpened !== opened,
         [box.where.slice('box '.length), before + 1]);
       const after = await player.checkFocus('Enter on the error box');
@@ -337,6 +335,15 @@ export const stories = {
       equal(after.where, 'MainForm.Edit2', 'the focus back in the field after its box');
       await page.keyboard.type('2');
     }, async () => (await fieldText('Edit2')) === '2' && (await focused()) === 'MainForm.Edit2');
+    await attempt('the game on again', () => press('F8'), async () => (await caption()) === 'Kuflomat');
+
+    // The first price, typed with the separator of the browser's language.
+    const price = `1${await page.evaluate(() => window.kuflomatPage.decimalSeparator)}9`;
+    await attempt('a price typed', async () => {
+      if (!(await tabTo('MainForm.Edit1'))) return;
+      await chord('Control', 'KeyA');
+      await page.keyboard.type(price);
+    }, async () => (await fieldText('Edit1')) === price);
 
     // A price that earns well, or a run of bad luck in the life events could bring the debt that
     // ends the game before day 50. First one above 10, for the two warnings the game gives once;
@@ -378,10 +385,19 @@ export const stories = {
       await press('Enter');
       await until(opened('ReklamaForm'));
     }, opened('ReklamaForm'));
+    // Bought, as the page tells a screen reader: however many days have passed, the cash alone
+    // cannot tell the purchase from a day's takings.
+    await page.evaluate(() => {
+      window.storySpoken = [];
+      // The page makes its live region when it first has something to say.
+      new MutationObserver(() => window.storySpoken.push(document.getElementById('spoken-news')?.textContent))
+        .observe(document.body, { childList: true, characterData: true, subtree: true });
+    });
     await attempt('a leaflet campaign bought', async () => {
       if (!(await tabTo('ReklamaForm.Button3'))) return;
       await press(' ', 'Space');
-    }, () => page.$eval(controlSel('MainForm', 'lKasa'), (el) => Number(el.textContent.replace(',', '.')) < 900));
+      await until(() => page.evaluate(() => window.storySpoken.some((t) => t?.startsWith('Zrobione: Reklamuj: Ulotki - 200 zł.'))));
+    }, () => page.evaluate(() => window.storySpoken.some((t) => t?.startsWith('Zrobione: Reklamuj: Ulotki - 200 zł.'))));
     await attempt('Reklama closed', () => press('Escape'), closed('ReklamaForm'));
     equal(await focused(), 'MainForm.Button1', 'Reklama gives the focus back to its button');
 
