@@ -181,7 +181,7 @@ float Extended::roundedToFloat() const noexcept
     return f;
 }
 
-double Extended::toDouble() const noexcept
+double Extended::roundedToDouble() const noexcept
 {
     const std::uint64_t bits = roundBinary(*this, 52, 11);
     double d;

@@ -80,7 +80,22 @@ public:
         }
         return roundedToFloat();
     }
-    double toDouble() const noexcept;
+    double toDouble() const noexcept
+    {
+        // A price, a threshold: a normal double. Its 53 bits rounded on the 11 below, as above.
+        const int biased = exponent();
+        if (biased >= kExponentBias - 1022 && biased <= kExponentBias + 1023 && (significand_ & kIntegerBit) != 0) {
+            constexpr std::uint64_t half = std::uint64_t{1} << 10;
+            std::uint64_t kept = significand_ >> 11;
+            const std::uint64_t rest = significand_ & ((half << 1) - 1);
+            if (rest > half || (rest == half && (kept & 1) != 0))
+                ++kept;
+            const std::uint64_t bits = (signBit() ? std::uint64_t{1} << 63 : 0) |
+                                       ((static_cast<std::uint64_t>(biased - kExponentBias + 1022) << 52) + kept);
+            return __builtin_bit_cast(double, bits);
+        }
+        return roundedToDouble();
+    }
 
     constexpr Extended operator-() const
     {
@@ -144,6 +159,7 @@ private:
     // Out of line, and never raising: in WebAssembly a call that may raise inside a handler's guard
     // goes out through the host's script and back.
     float roundedToFloat() const noexcept;
+    double roundedToDouble() const noexcept;
     static Extended add(Extended a, Extended b, bool subtract);
     static Extended multiply(Extended a, Extended b);
     static Extended addInGeneral(Extended a, Extended b, bool subtract) noexcept;

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <type_traits>
@@ -39,6 +41,39 @@ TEST(ExtendedTest, WidensIntegersAndDoublesExactly)
     EXPECT_EQ(describe(Extended(4.9406564584124654e-324)), "3bcd:8000000000000000");  // the smallest subnormal double
     EXPECT_EQ(Extended(9.9).toDouble(), 9.9);
     EXPECT_EQ(Extended(92.57f).toFloat(), 92.57f);
+}
+
+TEST(ExtendedTest, RoundsToTheNearestDoubleTiesToEven)
+{
+    struct Case {
+        const char* what;
+        Extended value;
+        double nearest;
+    };
+    const auto one = [](std::uint64_t significand) { return Extended::fromBits(false, 0x3fff, significand); };
+    const Case cases[] = {
+        {"halfway, the even one below", one(0x8000000000000400), 1.0},
+        {"halfway, the even one above", one(0x8000000000000c00), 1 + 0x1p-51},
+        {"just past halfway", one(0x8000000000000401), 1 + 0x1p-52},
+        {"just short of halfway", one(0x80000000000003ff), 1.0},
+        {"halfway carrying into the next binade", one(0xfffffffffffffc00), 2.0},
+        {"negative, past halfway", -one(0x8000000000000401), -(1 + 0x1p-52)},
+        {"the largest double", Extended::fromBits(false, 0x43fe, 0xfffffffffffff800), 0x1.fffffffffffffp1023},
+        {"halfway past the largest double", Extended::fromBits(false, 0x43fe, 0xfffffffffffffc00),
+         std::numeric_limits<double>::infinity()},
+        {"beyond the doubles", Extended::fromBits(true, 0x43ff, 0x8000000000000000),
+         -std::numeric_limits<double>::infinity()},
+        {"the smallest normal double", Extended::fromBits(false, 0x3c01, 0x8000000000000000), 0x1p-1022},
+        {"below it, a subnormal", Extended::fromBits(false, 0x3c00, 0xc000000000000000), 0x1.8p-1023},
+        {"an unnormal, which the unit refuses", Extended::fromBits(false, 0x3fff, 0x4000000000000000),
+         std::numeric_limits<double>::quiet_NaN()},
+    };
+    for (const Case& c : cases) {
+        if (std::isnan(c.nearest))
+            EXPECT_TRUE(std::isnan(c.value.toDouble())) << c.what;
+        else
+            EXPECT_EQ(c.value.toDouble(), c.nearest) << c.what;
+    }
 }
 
 TEST(ExtendedTest, TheThresholdsOfThePrices)

@@ -101,7 +101,7 @@ TEST(MoneyTextWriter, WritesLabelsOfEveryLengthWholly)
     const std::string source = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJ";
     for (std::size_t length = 0; length <= source.size(); ++length) {
         const std::string_view text(source.data(), length);
-        for (const std::string before : {std::string(60, '#'), std::string("12"), std::string()}) {
+        for (const std::string& before : {std::string(60, '#'), std::string("12"), std::string()}) {
             std::string label = before;
             kuflomat::writeLabel(label, text);
             EXPECT_EQ(label, text) << "length " << length << " over " << before.size();
