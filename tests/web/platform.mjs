@@ -45,7 +45,7 @@ async function launch(name) {
 // The browser's tree below its first node of `role` named `name`, or null.
 function platformTree(browser, role, name) {
   return new Promise((done, fail) => {
-    execFile('/usr/bin/python3', [join(here, 'platform_tree.py'), browser.application, role, name], { timeout: 60000, maxBuffer: 1 << 24 },
+    execFile('/usr/bin/python3', [join(here, 'platform_tree.py'), browser.application, role, name], { timeout: 120000, maxBuffer: 1 << 24 },
       (error, stdout) => (error ? fail(error) : done(JSON.parse(stdout))));
   });
 }
@@ -55,7 +55,8 @@ function platformTree(browser, role, name) {
 async function treeWhen(browser, role, name, ready, what) {
   let tree = null;
   for (const end = Date.now() + 60000; Date.now() < end; await sleep(100)) {
-    tree = await platformTree(browser, role, name);
+    // A read that fails (the tree changing under it) is tried again.
+    tree = await platformTree(browser, role, name).catch(() => null);
     if (tree && ready(tree)) return tree;
   }
   throw new Error(`${what}: the browser's tree never had it (last: ${JSON.stringify(tree)?.slice(0, 300)})`);

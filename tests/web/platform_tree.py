@@ -35,22 +35,53 @@ def read(node):
         "valuetext": attributes(node).get("valuetext", ""),
         "focused": node.getState().contains(pyatspi.STATE_FOCUSED),
         "texts": texts(node),
-        "children": [read(child) for child in node if child is not None],
+        "children": [tree for tree in map(read_or_none, children(node)) if tree is not None],
     }
 
 
-def find(node, role, name, depth=0):
-    if node is None or depth > 60:
-        return None
+def children(node):
     try:
-        if node.getRoleName() == role and node.name == name:
-            return node
-        for child in node:
-            found = find(child, role, name, depth + 1)
-            if found is not None:
-                return found
+        return [child for child in node if child is not None]
+    except Exception:
+        return []
+
+
+def read_or_none(node):
+    """A node that went away while it was read (the page changed meanwhile) is left out."""
+    try:
+        return read(node)
     except Exception:
         return None
+
+
+# The browser's own controls round the page, never searched.
+CHROME = {"tool bar", "menu bar", "page tab list", "menu", "push button", "entry", "status bar", "notification"}
+
+
+def find(app, role, name):
+    """The first node of `role` named `name` inside one of the application's pages (the browser may
+    draw parts of its own window as pages too)."""
+    queue, documents = [app], []
+    while queue:
+        node = queue.pop(0)
+        try:
+            if node.getRoleName() == "document web":
+                documents.append(node)
+                continue
+            if node.getRoleName() not in CHROME:
+                queue.extend(children(node))
+        except Exception:
+            continue
+    for document in documents:
+        stack = [document]
+        while stack:
+            node = stack.pop()
+            try:
+                if node.getRoleName() == role and node.name == name:
+                    return node
+                stack.extend(reversed(children(node)))
+            except Exception:
+                continue
     return None
 
 
