@@ -597,4 +597,5 @@ export const browsers = {
   'the arrow keys move round a dialog': ['chromium', 'firefox'],
   'a focus ring on every control, one active title bar': ['chromium', 'firefox'],
   'forced colours keep gauges, check boxes and rings in sight': ['chromium', 'firefox'],
+  'on a phone, Tab follows the column': ['chromium', 'firefox'],
 };
