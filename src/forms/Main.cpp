@@ -106,7 +106,8 @@ void TMainForm::createMenu()
         QMenu* items = bar->addKeyboardMenu(forms::shown(menu.text));
         items->menuAction()->setObjectName(forms::text(menu.name));
         for (const layout::MenuEntry& entry : menu.entries) {
-            QAction* action = entry.separator() ? items->addSeparator() : items->addAction(forms::shown(entry.text));
+            QAction* action = entry.separator() ? items->addSeparator()
+                                                : items->addAction(forms::withAccessKey(entry.text, entry.accessKey));
             action->setObjectName(forms::text(entry.name));
             // "Zakończ" stays enabled while the most message boxes are open: it ends the game.
             action->setMenuRole(entry.name == "Zakocz1" ? QAction::QuitRole : QAction::NoRole);

@@ -93,7 +93,7 @@ public:
 
 QPushButton* makeButton(const layout::Control& design, QWidget* parent)
 {
-    auto* button = new QPushButton(shown(design.text), parent);
+    auto* button = new QPushButton(withAccessKey(design.text, design.accessKey), parent);
     switch (design.enter) {
     case layout::EnterKey::WhenFocused:
         if (!qobject_cast<QDialog*>(parent->window()))
@@ -241,6 +241,18 @@ void place(QWidget* widget, const layout::Control& design)
 }
 
 }  // namespace
+
+QString withAccessKey(std::string_view utf8, layout::AccessKey letter)
+{
+    QString marked = shown(utf8);
+    marked.replace(u'&', QStringLiteral("&&"));
+    const QString key = i18n::accessKey(utf8, letter);
+    // A letter, never '&': its first place in the text is a letter of the text itself.
+    const qsizetype at = key.isEmpty() ? -1 : marked.indexOf(key, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        marked.insert(at, u'&');
+    return marked;
+}
 
 QFont font(const layout::Font& design)
 {

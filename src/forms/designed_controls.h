@@ -33,6 +33,11 @@ inline QString shown(std::string_view utf8)
     return i18n::translated(utf8);
 }
 
+// A menu entry's or a button's text as Qt shows it, in the player's language: its access key
+// marked with '&' (Alt with it presses the button; the open menu takes it alone), any '&' of the
+// text itself kept as it is.
+QString withAccessKey(std::string_view utf8, layout::AccessKey letter);
+
 QFont font(const layout::Font& design);
 
 // A label's size follows its text, as the window toolkit's labels do.

@@ -24,6 +24,8 @@ QString separator = QStringLiteral(",");
 
 // The context of the translations that name a decimal comma where the usual one names a point.
 constexpr char kCommaContext[] = "decimal comma\x04";
+// The context of each text's access key, the letter of the translated text that chooses it.
+constexpr char kAccessKeyContext[] = "access key\x04";
 
 QString cataloguePath(const QString& language)
 {
@@ -138,6 +140,16 @@ QString translated(std::string_view id)
 std::string translatedUtf8(std::string_view id)
 {
     return translated(id).toStdString();
+}
+
+QString accessKey(std::string_view id, std::string_view designLetter)
+{
+    if (messages.isEmpty())
+        return QString::fromUtf8(designLetter.data(), static_cast<qsizetype>(designLetter.size()));
+    if (designLetter.empty())
+        return {};
+    const QByteArray key = QByteArray(kAccessKeyContext) + QByteArray(id.data(), static_cast<qsizetype>(id.size()));
+    return messages.value(key);
 }
 
 }  // namespace i18n

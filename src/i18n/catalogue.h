@@ -31,4 +31,8 @@ void setDecimalSeparator(const QString& separator);
 QString translated(std::string_view id);
 std::string translatedUtf8(std::string_view id);
 
+// The access key of a design text in the chosen language: the design's own letter in Polish, else
+// the catalogue's letter for that text (context "access key"); empty where the catalogue has none.
+QString accessKey(std::string_view id, std::string_view designLetter);
+
 }  // namespace i18n

@@ -50,6 +50,9 @@ std::string quoted(std::string_view text)
     return out;
 }
 
+// The context of each text's access key.
+constexpr std::string_view kAccessKey = "access key";
+
 struct Entry {
     std::string context;
     std::string text;
@@ -84,7 +87,11 @@ public:
                "# each language's translations are po/LANG.po.\n"
                "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
         for (const Entry& entry : entries) {
-            if (!entry.context.empty())
+            if (entry.context == kAccessKey)
+                out << "#. The letter of this text's translation that chooses it from the keyboard: Alt with it\n"
+                       "#. presses a dialog's button, alone it chooses an entry of the open menu. Each letter\n"
+                       "#. once in its menu and in its dialog.\n";
+            else if (!entry.context.empty())
                 out << "#. The same text for a player whose locale writes a decimal comma.\n";
             if (!entry.note.empty())
                 out << "#. " << entry.note << '\n';
@@ -123,13 +130,18 @@ int main()
         pot.add(window->caption, name);
         for (const layout::Menu& menu : window->menus) {
             pot.add(menu.text, name + "/" + std::string(menu.name));
-            for (const layout::MenuEntry& entry : menu.entries)
+            for (const layout::MenuEntry& entry : menu.entries) {
                 pot.add(entry.text, name + "/" + std::string(entry.name));
+                if (!entry.accessKey.empty())
+                    pot.add(entry.text, name + "/" + std::string(entry.name) + ":accessKey", kAccessKey);
+            }
         }
         for (const layout::Control& control : window->controls) {
             const std::string place = name + "/" + std::string(control.name);
             if (control.kind != layout::Kind::Edit)
                 pot.add(control.text, place);
+            if (!control.accessKey.empty())
+                pot.add(control.text, place + ":accessKey", kAccessKey);
             pot.add(control.hint, place + ":hint");
             const layout::Accessible read = layout::accessible(*window, control.name);
             pot.add(read.name, place + ":name");

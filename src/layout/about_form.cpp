@@ -37,7 +37,12 @@ constexpr Control kControls[] = {
      .text = "© 2026 Twórcy Kuflomatu",
      .font = &kDisplay16,
      .autoSize = true},
-    {.name = "Button1", .kind = Kind::Button, .rect = {416, 216, 75, 25}, .text = "OK", .enter = EnterKey::Default},
+    {.name = "Button1",
+     .kind = Kind::Button,
+     .rect = {416, 216, 75, 25},
+     .text = "OK",
+     .enter = EnterKey::Default,
+     .accessKey = "O"},
 };
 
 }  // namespace

@@ -65,6 +65,11 @@ struct TrackRange {
     int pageStep = 1;  // the arrow keys move by one
 };
 
+// The letter of a text that chooses it from the keyboard (its access key), as the design's own
+// language writes the text: empty for none. Each front end marks it in the text as its platform
+// does; another language's letter for the same text is in its catalogue (context "access key").
+using AccessKey = std::string_view;
+
 struct Control {
     std::string_view name{};
     Kind kind = Kind::Label;
@@ -87,6 +92,7 @@ struct Control {
     Edge edge = Edge::None;
     std::string_view picture{};  // the picture's file name, without ".jpg"
     TrackRange track{};
+    AccessKey accessKey{};  // a dialog's button: pressed by Alt with this letter
 };
 
 // The most characters a field holds, in every front end: Qt's own limit for a line edit, which the
@@ -101,8 +107,9 @@ using MenuKeys = std::array<std::string_view, 2>;
 struct MenuEntry {
     std::string_view name{};
     std::string_view text{};
-    MenuKeys keys{};      // the desktop's
-    MenuKeys pageKeys{};  // the page's: the desktop's but those a browser keeps for itself
+    MenuKeys keys{};        // the desktop's
+    MenuKeys pageKeys{};    // the page's: the desktop's but those a browser keeps for itself
+    AccessKey accessKey{};  // in the open menu, the letter alone chooses the entry
     bool separator() const { return text.empty(); }
 };
 

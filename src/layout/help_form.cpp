@@ -39,7 +39,12 @@ constexpr std::string_view kHelpText = "Kuflomat - Pomoc\n"
 
 constexpr Control kControls[] = {
     {.name = "Memo1", .kind = Kind::Memo, .rect = {8, 8, 457, 345}, .text = kHelpText, .font = &kText16},
-    {.name = "Button1", .kind = Kind::Button, .rect = {200, 360, 75, 25}, .text = "OK", .enter = EnterKey::Default},
+    {.name = "Button1",
+     .kind = Kind::Button,
+     .rect = {200, 360, 75, 25},
+     .text = "OK",
+     .enter = EnterKey::Default,
+     .accessKey = "O"},
 };
 
 constexpr std::string_view kTabOrder[] = {"Memo1", "Button1"};

@@ -92,29 +92,29 @@ constexpr std::array<std::string_view, kRows + 5> kTabOrder = makeTabOrder();
 // The entries of a sitting come first: a new game, the pause and the list of the game's messages.
 // F8 and F2 beside Pause and Ctrl+N: a laptop may have no Pause key, and browsers keep Ctrl+N.
 constexpr MenuEntry kGra[] = {
-    {"NowaGra1", "Nowa gra", {"Ctrl+N", "F2"}, {"F2"}},
+    {"NowaGra1", "Nowa gra", {"Ctrl+N", "F2"}, {"F2"}, "N"},
     {"N4", ""},
-    {"Pauza1", "Pauza", {"F8", "Pause"}, {"F8", "Pause"}},
+    {"Pauza1", "Pauza", {"F8", "Pause"}, {"F8", "Pause"}, "P"},
     {"N5", ""},
-    {"Wiadomosci1", "Wiadomości", {"F4"}, {"F4"}},
-    {"Wykres1", "Wykres", {"F9"}, {"F9"}},
-    {"NajlepszeWyniki1", "Najlepsze wyniki"},
+    {"Wiadomosci1", "Wiadomości", {"F4"}, {"F4"}, "W"},
+    {"Wykres1", "Wykres", {"F9"}, {"F9"}, "k"},
+    {"NajlepszeWyniki1", "Najlepsze wyniki", {}, {}, "j"},
     {"N3", ""},
-    {"Lokal1", "Lokal"},
-    {"Reklama1", "Reklama"},
+    {"Lokal1", "Lokal", {}, {}, "L"},
+    {"Reklama1", "Reklama", {}, {}, "R"},
     {"N1", ""},
-    {"Opcje1", "Opcje"},
-    {"Zakocz1", "Zakończ", {"Ctrl+Q"}, {}},
+    {"Opcje1", "Opcje", {}, {}, "O"},
+    {"Zakocz1", "Zakończ", {"Ctrl+Q"}, {}, "Z"},
 };
 
 constexpr MenuEntry kPomoc[] = {
-    {"OdwiedwInternecie1", "Odwiedź w Internecie"},
+    {"OdwiedwInternecie1", "Odwiedź w Internecie", {}, {}, "O"},
     {"N2", ""},
-    {"POMOC2", "Pomoc", {"F1"}, {"F1"}},
+    {"POMOC2", "Pomoc", {"F1"}, {"F1"}, "P"},
     // For a screen reader, which says none of the captions that change every few seconds. F3 is
     // free in both editions: browsers let a page take it from their "find again".
-    {"StanGry1", "Stan gry", {"F3"}, {"F3"}},
-    {"Ebat1", "Ebałt"},
+    {"StanGry1", "Stan gry", {"F3"}, {"F3"}, "S"},
+    {"Ebat1", "Ebałt", {}, {}, "E"},
 };
 
 constexpr Menu kMenus[] = {

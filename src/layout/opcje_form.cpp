@@ -54,7 +54,8 @@ constexpr Control kControls[] = {
      .parent = "Panel2",
      .rect = {80, 112, 75, 25},
      .text = "OK",
-     .enter = EnterKey::Default},
+     .enter = EnterKey::Default,
+     .accessKey = "O"},
 };
 
 constexpr std::string_view kTabOrder[] = {"track", "Button1", "CheckBox1"};

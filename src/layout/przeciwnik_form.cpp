@@ -46,7 +46,8 @@ constexpr Control kControls[] = {
      .parent = "Panel2",
      .rect = {120, 96, 75, 25},
      .text = "OK",
-     .enter = EnterKey::Never},
+     .enter = EnterKey::Never,
+     .accessKey = "O"},
 };
 
 }  // namespace

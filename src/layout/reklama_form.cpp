@@ -78,7 +78,8 @@ constexpr Control kFooter[] = {
      .parent = "Panel2",
      .rect = {168, kOkTop, 75, 25},
      .text = "OK",
-     .enter = EnterKey::Default},
+     .enter = EnterKey::Default,
+     .accessKey = "O"},
 };
 
 constexpr std::size_t kControlCount = std::size(kHeader) + 2 * kRows + std::size(kFooter);

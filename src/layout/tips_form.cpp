@@ -54,7 +54,8 @@ constexpr Control kOkButton = {.name = kOk,
                                .parent = "Panel2",
                                .rect = {152, kOkTop, 75, 25},
                                .text = "OK",
-                               .enter = EnterKey::Default};
+                               .enter = EnterKey::Default,
+                               .accessKey = "O"};
 
 constexpr std::size_t kControlCount = std::size(kHeader) + 2 * kRows + 1;
 

@@ -229,7 +229,8 @@ void AccessibleTreeTest::controlsReadAsDesigned()
     QVERIFY(node);
 
     QCOMPARE(roleText(node->role()), roleText(QAccessible::Role(role)));
-    const QString ownText = node->object()->property("text").toString();
+    // A button's own text is read without the mark of its access key.
+    const QString ownText = node->object()->property("text").toString().remove(u'&');
     QCOMPARE(node->text(QAccessible::Name), name == u"-" ? QString() : name.isEmpty() ? ownText : name);
     if (name.isEmpty())
         QVERIFY(!ownText.isEmpty());
@@ -302,16 +303,24 @@ void AccessibleTreeTest::menuBarReadsItsTitlesAndKeys()
                  QKeySequence(Qt::ALT | QKeySequence::mnemonic(u'&' + title->text(QAccessible::Name))[0].key())
                      .toString(QKeySequence::NativeText));
     }
-    // The entries with a key read it.
+    // Each entry is read without the mark of its access key, with its shortcut key, or else with
+    // its access key.
     QMenu* help = MainForm->menuBar()->actions().at(1)->menu();
     QAccessibleInterface* entries = reader(help);
     QVERIFY(entries);
+    QStringList names;
     QStringList keys;
-    for (int i = 0; i < entries->childCount(); ++i)
-        if (!entries->child(i)->text(QAccessible::Accelerator).isEmpty())
-            keys << entries->child(i)->text(QAccessible::Accelerator);
-    QCOMPARE(keys, (QStringList{QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText),
-                                QKeySequence(Qt::Key_F3).toString(QKeySequence::NativeText)}));
+    for (int i = 0; i < entries->childCount(); ++i) {
+        if (entries->child(i)->role() == QAccessible::Separator)
+            continue;
+        names << entries->child(i)->text(QAccessible::Name);
+        keys << entries->child(i)->text(QAccessible::Accelerator);
+    }
+    const auto native = [](QKeySequence key) { return key.toString(QKeySequence::NativeText); };
+    QCOMPARE(names, (QStringList{QStringLiteral("Odwiedź w Internecie"), QStringLiteral("Pomoc"),
+                                 QStringLiteral("Stan gry"), QStringLiteral("Ebałt")}));
+    QCOMPARE(keys, (QStringList{native(QKeySequence(Qt::ALT | Qt::Key_O)), native(QKeySequence(Qt::Key_F1)),
+                                native(QKeySequence(Qt::Key_F3)), native(QKeySequence(Qt::ALT | Qt::Key_E))}));
 }
 
 void AccessibleTreeTest::theLinkIsFollowedByItsAction()

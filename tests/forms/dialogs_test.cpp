@@ -119,7 +119,7 @@ QString textOf(QWidget* control)
     if (auto* label = qobject_cast<QLabel*>(control))
         return label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return button->text();
+        return QString(button->text()).remove(u'&');  // without the mark of its access key
     if (auto* box = qobject_cast<QGroupBox*>(control))
         return box->title();
     return {};

@@ -94,6 +94,7 @@ private slots:
     void pricesAndButtonsByTab();
     void dialogControlsByKeys();
     void messageBoxClosesByEnter();
+    void accessKeysChooseEntriesAndPressButtons();
 
 private:
     std::unique_ptr<GameWindows> windows;
@@ -143,8 +144,9 @@ void KeyboardTest::shortcutsChangeNoCaption()
         if (action->menu()) {
             ++titles;
             QVERIFY2(action->text().startsWith(u'&') && action->text().count(u'&') == 1, qPrintable(action->text()));
-        } else {
-            QVERIFY2(!action->text().contains(u'&'), qPrintable(action->text()));
+        } else if (!action->isSeparator()) {
+            // Only the mark of the entry's access key, which chooses it in the open menu.
+            QVERIFY2(action->text().count(u'&') == 1, qPrintable(action->text()));
         }
     }
     QCOMPARE(titles, 2);
@@ -197,6 +199,53 @@ void KeyboardTest::menusByAlt()
     auto* notice = MainForm->findChild<QWidget*>(QStringLiteral("kuflomat-spoken-notice"));
     QVERIFY(notice && notice->isVisible());
     QVERIFY2(notice->accessibleName().startsWith(QStringLiteral("Kasa: ")), qPrintable(notice->accessibleName()));
+}
+
+void KeyboardTest::accessKeysChooseEntriesAndPressButtons()
+{
+    // In the open menu an entry's letter alone chooses it; in a dialog Alt with a button's letter
+    // presses it, wherever the focus is (drawn pressed for a moment first, as a click by its key).
+    const auto byLetter = [](Qt::Key title, Qt::Key letter) {
+        press(MainForm, title, Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY2(popup, "no menu opened");
+        press(popup, letter);
+    };
+    inWindow([&] { byLetter(Qt::Key_G, Qt::Key_L); },
+             [&](QWidget* window) {
+                 QCOMPARE(window, LokalForm);
+                 // A window's shortcuts act while it is the active one.
+                 window->activateWindow();
+                 QVERIFY(QTest::qWaitForWindowActive(window));
+                 press(window, Qt::Key_Z, Qt::AltModifier);  // "Zatrudnij ochronę"
+                 QTRY_COMPARE(windows->game.main.security, 1);
+                 press(window, Qt::Key_W, Qt::AltModifier);  // "Zwolnij ochronę"
+                 QTRY_COMPARE(windows->game.main.security, 0);
+                 press(window, Qt::Key_R, Qt::AltModifier);  // "Rozbuduj"
+                 QTRY_COMPARE(windows->game.lokal.stage, 2);
+                 press(window, Qt::Key_O, Qt::AltModifier);  // OK closes it
+                 QTRY_VERIFY(!window->isVisible());
+             });
+    inWindow([&] { byLetter(Qt::Key_G, Qt::Key_R); },
+             [](QWidget* window) {
+                 QCOMPARE(window, ReklamaForm);
+                 window->activateWindow();
+                 QVERIFY(QTest::qWaitForWindowActive(window));
+                 press(window, Qt::Key_O, Qt::AltModifier);
+                 QTRY_VERIFY(!window->isVisible());
+             });
+    inWindow([&] { byLetter(Qt::Key_P, Qt::Key_E); },
+             [](QWidget* window) {
+                 QCOMPARE(window, AboutForm);
+                 window->activateWindow();
+                 QVERIFY(QTest::qWaitForWindowActive(window));
+                 press(window, Qt::Key_O, Qt::AltModifier);
+                 QTRY_VERIFY(!window->isVisible());
+             });
+    byLetter(Qt::Key_G, Qt::Key_P);
+    QVERIFY(toolkit::timersPaused());
+    byLetter(Qt::Key_G, Qt::Key_Z);
+    QCOMPARE(windows->host.endRequests, 1);
 }
 
 void KeyboardTest::pricesAndButtonsByTab()

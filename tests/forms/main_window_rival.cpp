@@ -39,7 +39,7 @@ private slots:
                                 QCOMPARE(gauge->progress(), 10);
                                 QCOMPARE(gauge->percentText(), QStringLiteral("10%"));
                                 auto* ok = window->findChild<QPushButton*>("Button1");
-                                QCOMPARE(ok->text(), QStringLiteral("OK"));
+                                QCOMPARE(ok->text(), QStringLiteral("&OK"));
                                 QVERIFY(!ok->isDefault() && !ok->autoDefault());
                                 look = window->grab().toImage();
                             });

@@ -35,7 +35,7 @@ QAction* menuEntry(QMenuBar* bar, const QString& menu, const QString& entry)
     for (QAction* top : bar->actions())
         if (QString(top->text()).remove(u'&') == menu && top->menu())  // "&Gra": Alt+G opens it
             for (QAction* action : top->menu()->actions())
-                if (action->text() == entry)
+                if (QString(action->text()).remove(u'&') == entry)  // "&Lokal": L chooses it in the menu
                     return action;
     return nullptr;
 }
