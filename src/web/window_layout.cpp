@@ -105,6 +105,8 @@ std::string control(const layout::Window& w, const layout::Control& c)
         out += ",\"font\":" + font(*c.font);
     if (!c.hint.empty())
         out += ",\"hint\":" + str(c.hint);
+    if (!c.accessKey.empty())
+        out += ",\"accessKey\":" + str(c.accessKey);
     if (!c.enabled)
         out += ",\"enabled\":false";
     if (!c.visible)
@@ -140,14 +142,16 @@ std::string control(const layout::Window& w, const layout::Control& c)
     return out + spoken(w, c) + "}";
 }
 
-// The page's keys for a menu entry, in the design's text ("F1", "Ctrl+Q"), the first shown.
+// The page's keys for a menu entry, in the design's text ("F1", "Ctrl+Q"), the first shown, and
+// the letter that chooses it in the open menu.
 std::string keys(const layout::MenuEntry& entry)
 {
     std::string out;
     for (std::string_view key : entry.pageKeys)
         if (!key.empty())
             out += (out.empty() ? "" : ",") + str(key);
-    return out.empty() ? out : ",\"keys\":[" + out + "]";
+    out = out.empty() ? out : ",\"keys\":[" + out + "]";
+    return entry.accessKey.empty() ? out : out + ",\"accessKey\":" + str(entry.accessKey);
 }
 
 std::string window(const layout::Window& w)

@@ -116,6 +116,45 @@ async function until(done, ms = 3000) {
   return false;
 }
 
+// Access keys as on the desktop, in the visitor's language: in the open menu an entry's letter
+// alone chooses it, in a dialog Alt with a button's letter presses it; each letter underlined.
+async function accessKeys({ browser, url, screenshots }, words) {
+  const page = await openGame(browser, url, '?tempo=0.01');
+  const alt = async (code) => {
+    await page.keyboard.down('Alt');
+    await page.keyboard.press(code);
+    await page.keyboard.up('Alt');
+  };
+  const underlined = (sel) => page.$eval(sel, (el) => el.querySelector('.accesskey')?.textContent ?? null);
+  const shownNow = (win) => page.$eval(windowSel(win), (el) => !el.hidden);
+  await page.focus(controlSel('MainForm', 'Edit1'));
+  await alt('KeyG');
+  for (const [entry, letter] of words.gra) equal(await underlined(controlSel('MainForm', entry)), letter, `${entry}'s letter`);
+  await page.screenshot({ path: `${screenshots}/access-keys-${words.language}.png` });
+  await page.keyboard.press(words.lokal);
+  await waitFor(page, () => !document.querySelector('[data-window="LokalForm"]').hidden);
+  for (const [button, letter] of words.lokalButtons) equal(await underlined(controlSel('LokalForm', button)), letter, `Lokal's ${button}`);
+  // Alt with "Rozbuduj"'s letter expands the shop: its second picture shows.
+  await alt(words.expand);
+  await waitFor(page, () => !document.querySelector('[data-window="LokalForm"] [data-name="sklep2"]').hidden);
+  await alt('KeyO');
+  await waitFor(page, () => document.querySelector('[data-window="LokalForm"]').hidden);
+  await alt(words.help);
+  await page.keyboard.press(words.about);
+  await waitFor(page, () => !document.querySelector('[data-window="AboutForm"]').hidden);
+  await page.focus(controlSel('AboutForm', 'Label6'));
+  await alt('KeyO');
+  await waitFor(page, () => document.querySelector('[data-window="AboutForm"]').hidden);
+  // A letter no button has does nothing.
+  await page.click(controlSel('MainForm', 'Button1'));
+  await waitFor(page, () => !document.querySelector('[data-window="ReklamaForm"]').hidden);
+  await alt('KeyX');
+  expect(await shownNow('ReklamaForm'), 'Reklama after a letter of no button');
+  await alt('KeyO');
+  await waitFor(page, () => document.querySelector('[data-window="ReklamaForm"]').hidden);
+  equal(page.errors.length, 0, `page errors ${page.errors}`);
+}
+
 const shownWin = (page, win) => page.$eval(windowSel(win), (el) => !el.hidden);
 
 export const stories = {
@@ -148,17 +187,18 @@ export const stories = {
     check('Gra', graTree, [
       { role: 'menuitem', name: 'Gra', expanded: true },
       { role: 'menu', name: 'Gra' },
-      // The entries of a sitting first, the first of them focused, each with the page's key.
-      { role: 'menuitem', name: 'Nowa gra', focused: true, keyshortcuts: 'F2' },
-      { role: 'menuitem', name: 'Pauza', keyshortcuts: 'F8 Pause' },
-      { role: 'menuitem', name: 'Wiadomości', keyshortcuts: 'F4' },
-      { role: 'menuitem', name: 'Wykres', keyshortcuts: 'F9' },
-      { role: 'menuitem', name: 'Najlepsze wyniki', keyshortcuts: undefined },
-      { role: 'menuitem', name: 'Lokal', keyshortcuts: undefined },
-      { role: 'menuitem', name: 'Reklama' },
-      { role: 'menuitem', name: 'Opcje' },
-      // Firefox quits on Ctrl+Q: the page gives Zakończ no key.
-      { role: 'menuitem', name: 'Zakończ', keyshortcuts: undefined },
+      // The entries of a sitting first, the first of them focused, each with the page's key, then
+      // the letter that chooses it in the open menu; the name without the letter's mark.
+      { role: 'menuitem', name: 'Nowa gra', focused: true, keyshortcuts: 'F2 N' },
+      { role: 'menuitem', name: 'Pauza', keyshortcuts: 'F8 Pause P' },
+      { role: 'menuitem', name: 'Wiadomości', keyshortcuts: 'F4 W' },
+      { role: 'menuitem', name: 'Wykres', keyshortcuts: 'F9 K' },
+      { role: 'menuitem', name: 'Najlepsze wyniki', keyshortcuts: 'J' },
+      { role: 'menuitem', name: 'Lokal', keyshortcuts: 'L' },
+      { role: 'menuitem', name: 'Reklama', keyshortcuts: 'R' },
+      { role: 'menuitem', name: 'Opcje', keyshortcuts: 'O' },
+      // Firefox quits on Ctrl+Q: the page gives Zakończ no key but its letter.
+      { role: 'menuitem', name: 'Zakończ', keyshortcuts: 'Z' },
     ]);
     // Read in the menu's order: the sitting's entries, then the design's own unchanged. The
     // windows of the game's course are read where they stand once the page has them.
@@ -172,8 +212,10 @@ export const stories = {
     check('Pomoc', await readTree(page, `${windowSel('MainForm')} .menubar`), [
       { role: 'menuitem', name: 'Gra', expanded: undefined },
       { role: 'menuitem', name: 'Pomoc', expanded: true },
-      { role: 'menuitem', name: 'Odwiedź w Internecie', focused: true },
-      { role: 'menuitem', name: 'Pomoc', keyshortcuts: 'F1' },
+      { role: 'menuitem', name: 'Odwiedź w Internecie', focused: true, keyshortcuts: 'O' },
+      { role: 'menuitem', name: 'Pomoc', keyshortcuts: 'F1 P' },
+      { role: 'menuitem', name: 'Stan gry', keyshortcuts: 'F3 S' },
+      { role: 'menuitem', name: 'Ebałt', keyshortcuts: 'E' },
     ]);
     await page.keyboard.press('Escape');
     await page.keyboard.press('Escape');
@@ -187,14 +229,18 @@ export const stories = {
     };
     await dialog('Button1', 'ReklamaForm', [
       { role: 'dialog', name: 'Reklama', modal: true },
-      ...campaigns.map((offer) => ({ role: 'button', name: `Reklamuj: ${offer}` })),
+      // A caption the dialog repeats has no access key: its letter would choose none of them.
+      ...campaigns.map((offer) => ({ role: 'button', name: `Reklamuj: ${offer}`, keyshortcuts: undefined })),
       { role: 'checkbox', name: 'Sprzedawaj piwo niepełnoletnim :]', checked: false },
-      { role: 'button', name: 'OK', focused: true },
+      { role: 'button', name: 'OK', focused: true, keyshortcuts: 'Alt+O' },
     ]);
     await dialog('Button5', 'LokalForm', [
       { role: 'dialog', name: 'Lokal', modal: true },
-      { role: 'button', name: 'Rozbuduj - 4000 zł', focused: true,
+      { role: 'button', name: 'Rozbuduj - 4000 zł', focused: true, keyshortcuts: 'Alt+R',
         description: 'Rozbuduj swój lokal, aby polepszyć wizerunek i podnieść popularność.' },
+      { role: 'button', name: 'Zatrudnij ochronę - 100 zł/ dzień', keyshortcuts: 'Alt+Z' },
+      { role: 'button', name: 'Zwolnij ochronę', keyshortcuts: 'Alt+W' },
+      { role: 'button', name: 'OK', keyshortcuts: 'Alt+O' },
       { role: 'image', name: 'Twój lokal: mały domek' },
     ]);
     await dialog('Button3', 'PrzeciwnikForm', [
@@ -235,7 +281,7 @@ export const stories = {
     check('AboutForm', await readTree(page, windowSel('AboutForm')), [
       { role: 'dialog', modal: true },
       { role: 'link', name: 'https://kuflomat.example/' },
-      { role: 'button', name: 'OK', focused: true },
+      { role: 'button', name: 'OK', focused: true, keyshortcuts: 'Alt+O' },
     ]);
     // Enter on the address follows it and closes nothing.
     await page.evaluate(() => { window.followed = []; window.open = (address) => { window.followed.push(address); return null; }; });
@@ -532,10 +578,32 @@ export const stories = {
     await waitFor(page, () => !document.querySelector('[data-box="nowa-gra"]'));
     equal(page.errors.length, 0, `page errors ${page.errors}`);
   },
+
+  'access keys choose entries and press buttons': (context) => accessKeys(context, {
+    language: 'pl',
+    gra: [['NowaGra1', 'N'], ['Wykres1', 'k'], ['NajlepszeWyniki1', 'j'], ['Lokal1', 'L'], ['Zakocz1', 'Z']],
+    lokal: 'l',
+    lokalButtons: [['Button1', 'R'], ['Button2', 'Z'], ['Button3', 'w'], ['Button4', 'O']],
+    expand: 'KeyR',
+    help: 'KeyP',
+    about: 'e',
+  }),
+  'access keys in English': (context) => accessKeys(context, {
+    language: 'en',
+    gra: [['NowaGra1', 'N'], ['Wykres1', 'C'], ['NajlepszeWyniki1', 'B'], ['Lokal1', 'r'], ['Zakocz1', 'Q']],
+    lokal: 'r',
+    lokalButtons: [['Button1', 'E'], ['Button2', 'H'], ['Button3', 'D'], ['Button4', 'O']],
+    expand: 'KeyE',
+    help: 'KeyH',
+    about: 'a',
+  }),
 };
+
+export const locales = { 'access keys in English': 'en-GB' };
 
 // Firefox has no accessibility snapshot over WebDriver BiDi; the keys work alike in both.
 export const browsers = {
   'a game played with keys alone': ['chromium', 'firefox'],
   'a box ignores the keys of its first moments': ['chromium', 'firefox'],
+  'access keys choose entries and press buttons': ['chromium', 'firefox'],
 };

@@ -1,6 +1,7 @@
 // The controls of the designs: one builder for each kind, and the few changes the game makes to
 // them (enabled, a gauge's value).
 
+import { markAccessKey } from './access_keys.js';
 import { Kind, post } from './bridge.js';
 import { addHint } from './hints.js';
 import { nameControl, sayPosition, spokenName } from './spoken.js';
@@ -61,7 +62,8 @@ function buildButton(win, c) {
   const element = document.createElement('button');
   element.type = 'button';
   element.className = 'button';
-  element.textContent = c.text || '';
+  markAccessKey(element, c.text || '', c.accessKey);
+  if (element.dataset.accessKey) element.setAttribute('aria-keyshortcuts', `Alt+${element.dataset.accessKey.toUpperCase()}`);
   element.addEventListener('click', () => post(Kind.Click, win.name, c.name));
   // A button that is nobody's default (c.enter 'never') is still pressed by Enter while it has the
   // focus, as Space presses it and as on the desktop: the browser's own press of a focused button.

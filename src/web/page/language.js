@@ -7,6 +7,7 @@ import { catalogues } from './catalogues.js';
 import { decimalSeparator } from './settings.js';
 
 const commaContext = 'decimal comma\u0004';
+const accessKeyContext = 'access key\u0004';
 
 export const language = (() => {
   for (const tag of [...(navigator.languages || []), navigator.language].filter(Boolean)) {
@@ -24,6 +25,13 @@ let separatorIsComma = true;
 export function translated(text) {
   if (!text || language === 'pl') return text;
   return (separatorIsComma && catalogue[commaContext + text]) || catalogue[text] || text;
+}
+
+// The access key of a design text (a dialog's button, a menu entry) in the visitor's language: the
+// design's letter in Polish, else the catalogue's for that text, or none.
+function translatedAccessKey(text, letter) {
+  if (!letter || language === 'pl') return letter;
+  return catalogue[accessKeyContext + text] || '';
 }
 
 // The page's own texts around the windows (index.html), by where they stand.
@@ -48,6 +56,7 @@ export function translateLayout(layout) {
     for (const control of design.controls) {
       // The design's own texts, for comparing names with the labels they were made from.
       control.source = { text: control.text, accessible: control.accessible && { ...control.accessible } };
+      control.accessKey = translatedAccessKey(control.text, control.accessKey);
       if (control.kind !== 'edit') control.text = translated(control.text);
       control.hint = translated(control.hint);
       for (const field of ['name', 'description', 'readAs'])
@@ -55,7 +64,10 @@ export function translateLayout(layout) {
     }
     for (const menu of design.menu || []) {
       menu.text = translated(menu.text);
-      for (const entry of menu.items || []) entry.text = translated(entry.text);
+      for (const entry of menu.items || []) {
+        entry.accessKey = translatedAccessKey(entry.text, entry.accessKey);
+        entry.text = translated(entry.text);
+      }
     }
   }
 }

@@ -2,6 +2,7 @@
 // chooses, an entry's first letter chooses it, Escape steps back and at last gives the focus back
 // to where it was (menu_keys.js leads into it).
 
+import { markAccessKey, pressedLetter } from './access_keys.js';
 import { Kind, post } from './bridge.js';
 import { focusWithin } from './focus.js';
 import { listenForWindowKeys, menuKey } from './menu_keys.js';
@@ -110,19 +111,25 @@ export class MenuBar {
     const entry = makeElement('button', 'menuitem', 'menuitem');
     entry.type = 'button';
     entry.dataset.name = item.name;
-    entry.textContent = item.text;
+    const label = document.createElement('span');
+    label.className = 'entrytext';
+    markAccessKey(label, item.text, item.accessKey);
+    entry.append(label);
+    if (label.dataset.accessKey) entry.dataset.accessKey = label.dataset.accessKey;
     entry.tabIndex = -1;
-    if (item.keys && item.keys.length) {
+    const keys = (item.keys || []).map(menuKey);
+    if (keys.length) {
       // Shown beside the entry as on the desktop: its first key.
-      const keys = item.keys.map(menuKey);
       const hint = document.createElement('span');
       hint.className = 'shortcut';
       hint.setAttribute('aria-hidden', 'true');
       hint.textContent = keys[0].shown;
       entry.append(hint);
-      entry.setAttribute('aria-keyshortcuts', keys.map((k) => k.spoken).join(' '));
       for (const k of keys) this.keyed.push([k, item.name]);
     }
+    // The shortcut keys, then the letter that chooses the entry in its open menu.
+    const spoken = [...keys.map((k) => k.spoken), ...(entry.dataset.accessKey ? [entry.dataset.accessKey.toUpperCase()] : [])];
+    if (spoken.length) entry.setAttribute('aria-keyshortcuts', spoken.join(' '));
     entry.addEventListener('click', () => { this.leave(true); post(Kind.Click, this.win.name, item.name); });
     entry.addEventListener('mouseenter', () => { if (this.bar.classList.contains('keys')) entry.focus({ preventScroll: true }); });
     return entry;
@@ -166,10 +173,10 @@ export class MenuBar {
     }
   }
 
-  // A title's first letter drops its menu, an entry's chooses it.
+  // A title's first letter drops its menu, an entry's access key chooses it.
   chooseByLetter(e, inList, entries) {
-    const letter = e.key.length === 1 ? e.key.toLocaleLowerCase('pl') : '';
-    const entry = inList && entries.find((el) => letterOf(el.firstChild) === letter);
+    const letter = e.key.length === 1 ? pressedLetter(e) : '';
+    const entry = inList && entries.find((el) => el.dataset.accessKey === letter);
     const other = !inList && this.heads.find((h) => letterOf(titleOf(h)) === letter);
     if (entry) entry.click(); else if (other) this.enter(other, true); else return false;
     return true;

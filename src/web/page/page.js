@@ -9,6 +9,7 @@
 //   controls.js, spoken.js      the controls, and what a screen reader reads for them
 //   hints.js                    the controls' hints, by mouse and by touch
 //   menus.js, menu_keys.js      the menu bar, and the window's keys for it and its entries
+//   access_keys.js              the access keys of the dialogs' buttons and the menus' entries
 //   focus.js                    Tab's way round a window and where the focus goes back to
 //   state.js                    the state the module sends, dialogs opened and closed
 //   fit_texts.js                the design's texts stretched to their designed widths

@@ -1,6 +1,7 @@
 // The windows, built from their designs when the module starts: a title bar, a menu bar for the
 // main window, the controls in the client area, Tab's way round them and the window's own keys.
 
+import { listenForAccessKeys } from './access_keys.js';
 import { focusBox, openBoxes } from './boxes.js';
 import { Kind, post } from './bridge.js';
 import { applyFont, makeControl } from './controls.js';
@@ -132,6 +133,7 @@ function buildWindow(design) {
   if (design.main) buildControls(win);
   element.tabIndex = -1;
   listenToWindowKeys(win);
+  if (!design.main) listenForAccessKeys(element);
   makeDraggable(element, titleBar);
   element.addEventListener('mousedown', () => { if (!design.main) element.style.zIndex = raise(); });
   desk.element.append(element);
