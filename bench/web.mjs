@@ -10,6 +10,7 @@
 //              in Firefox ESR
 //   node bench-handlers.js and its native twin give the handlers' ratio (scripts/bench.sh)
 //   node bench/web.mjs SITE_DIR EMPTY_SITE_DIR
+import { cpus, loadavg } from 'node:os';
 import { serve } from '../scripts/serve-web.mjs';
 import { agreeToLeave, launch, openGame, typeInto, waitFor } from '../tests/web/harness.mjs';
 
@@ -126,6 +127,9 @@ async function suspension(page, count = 300) {
   }, count);
 }
 
+// The times follow the machine's load: it is printed with them, at the start and after the times.
+const load = () => `load average ${loadavg().map((l) => l.toFixed(1)).join(' ')} on ${cpus().length} cores`;
+console.log(`the start-up figures below: ${load()}`);
 const site = await serve(siteDir);
 const empty = await serve(emptyDir);
 const chrome = await launch();
@@ -145,6 +149,7 @@ try {
   console.log(`  the game, main window drawn          ${ms(cold)}   (target <= 1000 ms)`);
   console.log(`  the game against the empty page      ${ratio(cold, coldBare)}   (target <= 2.0 x)`);
 
+  console.log(`after the start-up figures: ${load()}`);
   const files = await transferred(chrome.browser, siteDir);
   const total = files.reduce((sum, f) => sum + f.bytes, 0);
   console.log(`sent for a first visit, compressed, offline worker included: ${(total / 1024).toFixed(1)} KiB (${total} B, target <= 350 KB)`);
