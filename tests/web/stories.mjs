@@ -562,6 +562,35 @@ export const stories = {
     equal(await text(page, 'MainForm', 'lKasa'), '1004.31536865234', 'cash with a decimal point');
   },
 
+  // The page's mark that the main window is drawn (the start-up figures count to it) comes with
+  // the window whole: its pictures in, its faces loaded, its texts stretched.
+  async 'the main window whole at its drawn mark'({ browser, url }) {
+    const page = await browser.newPage();
+    agreeToLeave(page);
+    await page.evaluateOnNewDocument(() => {
+      const mark = performance.mark.bind(performance);
+      performance.mark = (name, ...rest) => {
+        if (name === 'kuflomat-drawn') {
+          const main = document.querySelector('[data-window="MainForm"]');
+          window.atDrawn = {
+            shown: !!main && !main.hidden,
+            pictures: [...main.querySelectorAll('img:not([hidden])')].map((img) => `${img.getAttribute('src')} ${img.complete && img.naturalWidth > 0}`),
+            faces: [...document.fonts].filter((face) => /Sans|Serif/.test(face.family)).map((face) => face.status),
+            stretched: [...main.querySelectorAll('.label')].some((label) => label.style.transform !== ''),
+          };
+        }
+        return mark(name, ...rest);
+      };
+    });
+    await page.goto(`${url}?tempo=0.01`);
+    await waitFor(page, () => !!window.atDrawn);
+    const found = await page.evaluate(() => window.atDrawn);
+    expect(found.shown, 'the main window shown');
+    equal(found.pictures.join(', '), 'favicon.svg true, photo.jpg true', 'its pictures in');
+    equal(found.faces.join(' '), 'loaded loaded loaded loaded', 'its faces');
+    expect(found.stretched, 'its texts stretched');
+  },
+
   // The separator found on a first visit is kept in the page's storage for the next one, with the
   // languages and browser it was found for.
   async 'the visitor\'s separator kept for the next visit'({ browser, url }) {
