@@ -1,6 +1,7 @@
 // The browser edition's figures, in headless Chromium (make bench; they report, they do not fail):
 //   start-up   navigation to the main window drawn and to the module's loop ticking, median of
-//              RUNS warm loads, against the same page with an empty module
+//              RUNS warm loads, against the same page with an empty module; and each page's time
+//              from its scripts run to drawn, the part of the start that is the game's own
 //   cold       the main window drawn on a first visit with the CPU throttled 4 x, against the
 //              empty module's page likewise
 //   transfer   bytes sent (compressed) for a first visit, the offline worker's caching included
@@ -15,8 +16,8 @@ import { serve } from '../scripts/serve-web.mjs';
 import { agreeToLeave, launch, openGame, typeInto, waitFor } from '../tests/web/harness.mjs';
 
 const [siteDir = 'build-web/site', emptyDir = 'build-web/site-empty'] = process.argv.slice(2);
-const runs = Number(process.env.WEB_BENCH_RUNS || 9);
-const coldRuns = Number(process.env.WEB_BENCH_COLD_RUNS || 5);
+const runs = Number(process.env.WEB_BENCH_RUNS || 15);
+const coldRuns = Number(process.env.WEB_BENCH_COLD_RUNS || 9);
 const pasted = 10000000;
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -32,7 +33,10 @@ async function startTimes(browser, sites) {
   const pages = await Promise.all(sites.map(async () => agreeToLeave(await browser.newPage())));
   const times = sites.map(({ marks }) => Object.fromEntries(marks.map((m) => [m, []])));
   for (let i = 0; i <= runs; ++i) {
-    for (const [k, { url, marks }] of sites.entries()) {
+    // Each site first in every other round, so that neither always loads right after the other.
+    const order = i % 2 ? [...sites.keys()].reverse() : [...sites.keys()];
+    for (const k of order) {
+      const { url, marks } = sites[k];
       const page = pages[k];
       // A tab behind another draws no frames.
       await page.bringToFront();
@@ -40,6 +44,10 @@ async function startTimes(browser, sites) {
       await page.waitForFunction((last) => performance.getEntriesByName(last).length > 0, { timeout: 15000 }, marks.at(-1));
       const found = await page.evaluate((names) => names.map((n) => performance.getEntriesByName(n)[0].startTime), marks);
       if (i > 0) found.forEach((t, m) => times[k][marks[m]].push(t));
+      // From the page's scripts run (the end of its loading, which both pages share and which a
+      // busy machine stretches most) to drawn: the part that is the game's own.
+      const loaded = await page.evaluate(() => performance.getEntriesByType('navigation')[0].domContentLoadedEventStart);
+      if (i > 0) times[k].own = [...(times[k].own || []), found.at(-1) - loaded];
     }
   }
   await Promise.all(pages.map((page) => page.close()));
@@ -68,7 +76,8 @@ async function transferred(browser, dir) {
 async function coldTimes(browser, urls) {
   const times = urls.map(() => []);
   for (let i = 0; i < coldRuns; ++i) {
-    for (const [k, url] of urls.entries()) {
+    for (const k of i % 2 ? [...urls.keys()].reverse() : [...urls.keys()]) {
+      const url = urls[k];
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
       const cdp = await page.createCDPSession();
@@ -142,6 +151,7 @@ try {
   console.log(`  the game, its loop ticking           ${ms(game['kuflomat-ticking'])}`);
   console.log(`  the game, main window drawn          ${ms(game['kuflomat-drawn'])}   (target <= 150 ms)`);
   console.log(`  the game against the empty page      ${ratio(game['kuflomat-drawn'], bare['kuflomat-drawn'])}   (target <= 1.25 x)`);
+  console.log(`  from the scripts run to drawn: the empty page ${ms(bare.own)}, the game ${ms(game.own)}`);
 
   const [cold, coldBare] = await coldTimes(chrome.browser, [site.url, empty.url]);
   console.log(`cold cache, CPU throttled 4 x, drawn, median of ${coldRuns}, interleaved:`);
