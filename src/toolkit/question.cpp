@@ -15,8 +15,9 @@ void askYesNo(QWidget* window, const QString& caption, const QString& text, std:
 {
     auto* box = new QMessageBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, window);
     box->setTextFormat(Qt::PlainText);
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("Tak"));
-    box->button(QMessageBox::No)->setText(QStringLiteral("Nie"));
+    // Each answer's first letter chooses it, alone or with Alt, underlined.
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("&Tak"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
     dressClassicBox(box);

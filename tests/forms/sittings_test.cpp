@@ -221,14 +221,15 @@ void SittingsTest::newGameAsksFirstAndNieKeepsTheGame()
     kuflomat::Game* before = &sittings->game();
     before->setPriceText(3, "3");
     for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)}) {
-        for (const Qt::Key answer : {Qt::Key_Escape, Qt::Key_Return}) {  // Nie is the default
+        // Nie is the default, and its letter chooses it.
+        for (const Qt::Key answer : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_N}) {
             // The offscreen platform gives the focus back to no window once a box has closed.
             mainWindow()->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
             press(mainWindow(), key);
             QTRY_VERIFY_WITH_TIMEOUT(question(), 5000);
             QMessageBox* box = question();
-            QCOMPARE(box->defaultButton()->text(), QStringLiteral("Nie"));
+            QCOMPARE(box->defaultButton()->text(), QStringLiteral("&Nie"));
             QCOMPARE(box->buttons().size(), 2);
             QCOMPARE(box->windowModality(), Qt::WindowModal);
             QVERIFY(takesKeysSoon(box));

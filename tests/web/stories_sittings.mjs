@@ -61,11 +61,12 @@ export const stories = {
     const page = await openGame(browser, url, '?tempo=0.01');
     await typeInto(page, 'MainForm', 'Edit3', '3');
     await focusMain(page);
-    // Nie is the default: Enter and Escape keep the game.
-    for (const answer of ['Enter', 'Escape']) {
+    // Nie is the default: Enter, Escape and its underlined letter keep the game.
+    for (const answer of ['Enter', 'Escape', 'n']) {
       await page.keyboard.press('F2');
       await page.waitForSelector('[data-box="nowa-gra"]');
       equal(await page.evaluate(() => document.activeElement.dataset.name), 'Nie', 'the default answer');
+      equal(await page.$eval('[data-box="nowa-gra"] [data-name="Nie"] .accesskey', (el) => el.textContent), 'N', 'Nie\'s letter underlined');
       await focusedBoxTakesKeys(page);
       await page.keyboard.press(answer);
       await waitFor(page, () => !document.querySelector('[data-box="nowa-gra"]'));

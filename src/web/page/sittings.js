@@ -4,6 +4,7 @@
 
 import { desk, raise } from './desk.js';
 import { restoreFocus } from './boxes.js';
+import { markAccessKey, pressedLetter } from './access_keys.js';
 import { guardKeys } from './key_guard.js';
 import { translated } from './language.js';
 import { makeDraggable } from './view.js';
@@ -94,8 +95,13 @@ export function askNewGame(gameUnderWay) {
   box.querySelector('[data-caption]').textContent = translated('Kuflomat - Nowa gra');
   box.querySelector('.boxicon').setAttribute('aria-label', translated('Pytanie'));
   box.querySelector('[data-text]').textContent = translated('Zacząć nową grę? Ta gra przepadnie.');
-  box.querySelector('[data-name="Tak"]').textContent = translated('Tak');
-  box.querySelector('[data-name="Nie"]').textContent = translated('Nie');
+  // Each answer's first letter chooses it, underlined, as the desktop's question does.
+  for (const name of ['Tak', 'Nie']) {
+    const button = box.querySelector(`[data-name="${name}"]`);
+    const text = translated(name);
+    markAccessKey(button, text, text[0]);
+    button.setAttribute('aria-keyshortcuts', text[0].toUpperCase());
+  }
   const returnTo = document.activeElement;
   const answer = (yes) => {
     box.remove();
@@ -115,8 +121,8 @@ export function askNewGame(gameUnderWay) {
     else if (e.key === 'Tab' || e.key === 'ArrowLeft' || e.key === 'ArrowRight') {
       e.preventDefault();
       (document.activeElement === tak ? nie : tak).focus();
-    } else if (e.key === 't' || e.key === 'T') { e.preventDefault(); answer(true); }
-    else if (e.key === 'n' || e.key === 'N') { e.preventDefault(); answer(false); }
+    } else if (!e.ctrlKey && !e.metaKey && pressedLetter(e) === tak.dataset.accessKey) { e.preventDefault(); answer(true); }
+    else if (!e.ctrlKey && !e.metaKey && pressedLetter(e) === nie.dataset.accessKey) { e.preventDefault(); answer(false); }
   });
   box.style.zIndex = raise();
   document.getElementById('boxes').append(box);
