@@ -22,8 +22,10 @@
 
 namespace {
 
-constexpr const char* kNewGameCaption = "Kuflomat - Nowa gra";
+constexpr const char* kNewGameCaption = N_("Kuflomat - Nowa gra");
 constexpr const char* kNewGameQuestion = N_("Zacząć nową grę? Ta gra przepadnie.");
+constexpr const char* kYes = N_("Tak");
+constexpr const char* kNo = N_("Nie");
 
 }  // namespace
 
@@ -105,8 +107,8 @@ void Sittings::askForNewGame()
         return;
     }
     asking = true;
-    toolkit::askYesNo(current->mainWindow.get(), QString::fromUtf8(kNewGameCaption), i18n::translated(kNewGameQuestion),
-                      [this](bool yes) {
+    toolkit::askYesNo(current->mainWindow.get(), i18n::translated(kNewGameCaption), i18n::translated(kNewGameQuestion),
+                      {i18n::translated(kYes), i18n::translated(kNo)}, [this](bool yes) {
                           asking = false;
                           if (yes)
                               newGame();

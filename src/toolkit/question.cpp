@@ -11,13 +11,14 @@
 
 namespace toolkit {
 
-void askYesNo(QWidget* window, const QString& caption, const QString& text, std::function<void(bool yes)> answered)
+void askYesNo(QWidget* window, const QString& caption, const QString& text, const Answers& answers,
+              std::function<void(bool yes)> answered)
 {
     auto* box = new QMessageBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, window);
     box->setTextFormat(Qt::PlainText);
     // Each answer's first letter chooses it, alone or with Alt, underlined.
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("&Tak"));
-    box->button(QMessageBox::No)->setText(QStringLiteral("&Nie"));
+    box->button(QMessageBox::Yes)->setText(QLatin1Char('&') + answers.yes);
+    box->button(QMessageBox::No)->setText(QLatin1Char('&') + answers.no);
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
     dressClassicBox(box);

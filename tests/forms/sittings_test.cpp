@@ -9,6 +9,7 @@
 #include "money_set_up.h"
 
 #include "application.h"
+#include "catalogue.h"
 #include "dialog.h"
 #include "key_guard.h"
 #include "timer.h"
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -129,6 +131,8 @@ private slots:
     void cleanup();
     void pauseShowsItselfAndHoldsEveryTimer();
     void newGameAsksFirstAndNieKeepsTheGame();
+    void newGameAsksInThePlayersLanguage_data();
+    void newGameAsksInThePlayersLanguage();
     void newGameAfterBoxesPurchasesAndTricksIsTheStartAgain();
     void messagesListEveryBoxNewestFirstAndFollowTheGame();
 
@@ -248,6 +252,50 @@ void SittingsTest::newGameAsksFirstAndNieKeepsTheGame()
     QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(&sittings->game() != before, 5000);
     QCOMPARE(sittings->game().main.prices[2], std::string("2"));
+}
+
+void SittingsTest::newGameAsksInThePlayersLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::newRow("Polish") << QByteArray("pl") << "Kuflomat - Nowa gra"
+                            << "Zacząć nową grę? Ta gra przepadnie."
+                            << "&Tak"
+                            << "&Nie";
+    QTest::newRow("English") << QByteArray("en") << "Kuflomat - New game"
+                             << "Start a new game? This game will be lost."
+                             << "&Yes"
+                             << "&No";
+}
+
+// The question's caption and both its answers are in the language of its text, as the page's are.
+void SittingsTest::newGameAsksInThePlayersLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    sittings.reset();
+    qputenv("LANGUAGE", language);
+    i18n::chooseLanguage();
+    // The next test plays in Polish again, whatever becomes of this one.
+    const auto polishAgain = qScopeGuard([] {
+        qputenv("LANGUAGE", "pl");
+        i18n::chooseLanguage();
+    });
+    init();
+    press(mainWindow(), Qt::Key_F2);
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = openBoxes().value(0)), 5000);
+    QCOMPARE(box->windowTitle(), caption);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->button(QMessageBox::Yes)->text(), yes);
+    QCOMPARE(box->button(QMessageBox::No)->text(), no);
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
 }
 
 void SittingsTest::newGameAfterBoxesPurchasesAndTricksIsTheStartAgain()

@@ -165,7 +165,7 @@ void KeyGuardTest::theQuestionIgnoresTheKeyThatAskedIt()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     std::optional<bool> answer;
-    toolkit::askYesNo(&window, QStringLiteral("Kuflomat"), QStringLiteral("Nowa gra?"),
+    toolkit::askYesNo(&window, QStringLiteral("Kuflomat"), QStringLiteral("Nowa gra?"), {},
                       [&](bool yes) { answer = yes; });
     QMessageBox* question = window.findChild<QMessageBox*>();
     QVERIFY(question);
