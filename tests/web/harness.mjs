@@ -275,6 +275,19 @@ export async function closeBoxesUntilTheEnd(page, timeout = 60000) {
 }
 
 // Whether a mouse click at the middle of the element reaches it (not covered, not inert).
+// Opcje opened as a player with the keys does: Alt+G for the Gra menu, up twice from its top
+// (round past Zakończ), Enter.
+export async function openOptionsByKeys(page) {
+  await page.focus(controlSel('MainForm', 'Button1'));
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('KeyG');
+  await page.keyboard.up('Alt');
+  await page.keyboard.press('ArrowUp');
+  await page.keyboard.press('ArrowUp');
+  await page.keyboard.press('Enter');
+  await waitFor(page, () => !document.querySelector('[data-window="OpcjeForm"]').hidden);
+}
+
 export function reachable(page, selector) {
   return page.$eval(selector, (el) => {
     const r = el.getBoundingClientRect();

@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from '../../scripts/serve-web.mjs';
-import { chromium, controlSel, expect, firefox, openGame, setPaused, sleep, waitFor, windowSel } from './harness.mjs';
+import { chromium, controlSel, expect, firefox, openGame, openOptionsByKeys, setPaused, sleep, waitFor, windowSel } from './harness.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const storyTimeoutMs = Number(process.env.STORY_TIMEOUT_MS || 150000);
@@ -91,16 +91,6 @@ function readTwice(tree) {
   return faults;
 }
 
-async function openOptions(page) {
-  await page.focus(controlSel('MainForm', 'Button1'));
-  await page.keyboard.down('Alt');
-  await page.keyboard.press('KeyG');
-  await page.keyboard.up('Alt');
-  await page.keyboard.press('ArrowUp');
-  await page.keyboard.press('ArrowUp');
-  await page.keyboard.press('Enter');
-  await waitFor(page, () => !document.querySelector('[data-window="OpcjeForm"]').hidden);
-}
 
 const slider = (tree) => flat(tree).find((n) => n.role === 'slider' && n.name === 'Szybkość gry');
 
@@ -108,7 +98,7 @@ const stories = {
   // The slider's position in words, as the browser hands it to a screen reader, as it moves.
   async 'the slider says its position'(browser, url) {
     const page = await openGame(browser, url, '?tempo=0.01');
-    await openOptions(page);
+    await openOptionsByKeys(page);
     const says = async (words, what) => treeWhen(browser, 'dialog', 'Opcje', (t) => slider(t)?.valuetext === words, `${what}: "${words}"`);
     await says('5 z 10', 'at the start');
     for (const [key, words] of [['ArrowRight', '6 z 10'], ['PageUp', '4 z 10'], ['End', '10 z 10'], ['Home', '1 z 10']]) {
@@ -136,7 +126,7 @@ const stories = {
       await page.keyboard.press('Escape');
       await waitFor(page, (w) => document.querySelector(`[data-window="${w}"]`).hidden, win);
     }
-    await openOptions(page);
+    await openOptionsByKeys(page);
     await check('OpcjeForm', 'dialog', 'Opcje', (t) => !!slider(t));
     await page.close();
     // The tricks, open from day 50.

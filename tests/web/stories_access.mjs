@@ -3,7 +3,7 @@
 // bar, forced colours, and the phone's Tab order.
 import { writeFileSync } from 'node:fs';
 import puppeteer from 'puppeteer-core';
-import { controlSel, equal, expect, firefox, focusedBoxTakesKeys, openGame, setPaused, sleep, waitFor, windowSel } from './harness.mjs';
+import { controlSel, equal, expect, firefox, focusedBoxTakesKeys, openGame, openOptionsByKeys, setPaused, sleep, waitFor, windowSel } from './harness.mjs';
 
 // ---- Chromium's whole accessibility tree, as a screen reader gets it.
 
@@ -128,16 +128,6 @@ const windows = [
   ['HelpForm', 'Button2', [{ role: 'textbox', name: 'Pomoc' }]],
 ];
 
-async function openOptions(page) {
-  await page.focus(controlSel('MainForm', 'Button1'));
-  await page.keyboard.down('Alt');
-  await page.keyboard.press('KeyG');
-  await page.keyboard.up('Alt');
-  await page.keyboard.press('ArrowUp');
-  await page.keyboard.press('ArrowUp');
-  await page.keyboard.press('Enter');
-  await waitFor(page, () => !document.querySelector('[data-window="OpcjeForm"]').hidden);
-}
 
 async function openAbout(page) {
   await page.focus(controlSel('MainForm', 'Button1'));
@@ -163,7 +153,7 @@ async function readOnce(browser, url, polish) {
   const check = (win, tree, wanted) => faults.push(...readTwice(tree).map((f) => `${win}: ${f}`),
     ...(polish ? missing(tree, wanted) : []).map((f) => `${win}: ${f}`));
   for (const [win, opener, wanted] of windows) {
-    if (win === 'OpcjeForm') await openOptions(page);
+    if (win === 'OpcjeForm') await openOptionsByKeys(page);
     else if (opener) await openDialog(page, opener, win);
     check(win, await fullTree(page, windowSel(win)), wanted);
     if (win !== 'MainForm') await closeDialog(page, win);
@@ -364,7 +354,7 @@ async function forcedColourFaults(page, where, screenshots) {
   atLeast('the check box against the window', await checkBoxContrast(page, controlSel('ReklamaForm', 'CheckBox1')));
   await ring('the check box', controlSel('ReklamaForm', 'CheckBox1'), controlSel('ReklamaForm', 'Button1'));
   await closeDialog(page, 'ReklamaForm');
-  await openOptions(page);
+  await openOptionsByKeys(page);
   await ring('the slider', controlSel('OpcjeForm', 'track'), controlSel('OpcjeForm', 'Button1'));
   await closeDialog(page, 'OpcjeForm');
   faults.push(...page.errors.map((e) => `${where}: page error ${e}`));
@@ -404,7 +394,7 @@ export const stories = {
     await closeDialog(page, 'ReklamaForm');
     // Every dialog: from each button or check box, the arrows reach what Tab and Shift+Tab reach.
     for (const [opener, win] of [['Button5', 'LokalForm'], ['Button3', 'PrzeciwnikForm'], ['Button2', 'HelpForm'], [null, 'OpcjeForm'], [null, 'AboutForm']]) {
-      if (win === 'OpcjeForm') await openOptions(page);
+      if (win === 'OpcjeForm') await openOptionsByKeys(page);
       else if (win === 'AboutForm') await openAbout(page);
       else await openDialog(page, opener, win);
       const ring = await tabRing(page);
@@ -423,7 +413,7 @@ export const stories = {
       await closeDialog(page, win);
     }
     // The slider keeps its arrows: the position moves, the focus stays.
-    await openOptions(page);
+    await openOptionsByKeys(page);
     const position = () => page.$eval(controlSel('OpcjeForm', 'track'), (el) => el.value);
     const from = Number(await position());
     if ((await press('ArrowRight')) !== 'OpcjeForm.track') faults.push('Opcje: the arrow took the focus off the slider');
@@ -463,7 +453,7 @@ export const stories = {
     await ring('a dialog\'s button', controlSel('ReklamaForm', 'Button3'), controlSel('ReklamaForm', 'Button1'));
     await ring('a check box', controlSel('ReklamaForm', 'CheckBox1'), controlSel('ReklamaForm', 'Button1'));
     await closeDialog(page, 'ReklamaForm');
-    await openOptions(page);
+    await openOptionsByKeys(page);
     await ring('the slider', controlSel('OpcjeForm', 'track'), controlSel('OpcjeForm', 'Button1'));
     await closeDialog(page, 'OpcjeForm');
     await openDialog(page, 'Button2', 'HelpForm');
