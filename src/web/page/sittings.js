@@ -96,9 +96,8 @@ export function askNewGame(gameUnderWay) {
   box.querySelector('.boxicon').setAttribute('aria-label', translated('Pytanie'));
   box.querySelector('[data-text]').textContent = translated('Zacząć nową grę? Ta gra przepadnie.');
   // Each answer's first letter chooses it, underlined, as the desktop's question does.
-  for (const name of ['Tak', 'Nie']) {
+  for (const [name, text] of [['Tak', translated('Tak')], ['Nie', translated('Nie')]]) {
     const button = box.querySelector(`[data-name="${name}"]`);
-    const text = translated(name);
     markAccessKey(button, text, text[0]);
     button.setAttribute('aria-keyshortcuts', text[0].toUpperCase());
   }
