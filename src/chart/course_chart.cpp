@@ -142,7 +142,13 @@ public:
         popularity->replace(popularityPoints);
         rivalPopularity->replace(rivalPopularityPoints);
         const int lastDay = course.empty() ? 1 : course.back().day;
-        days->setRange(1, std::max(lastDay, kWeek));
+        const int shownDays = std::max(lastDay, kWeek);
+        days->setRange(1, shownDays);
+        // Ticks on whole days from day 1, at most seven: an evenly divided axis put ticks between
+        // two days and labelled them with a day they do not stand at.
+        days->setTickType(QValueAxis::TicksDynamic);
+        days->setTickAnchor(1);
+        days->setTickInterval(std::max(1, (shownDays - 1 + 5) / 6));
         const auto [low, high] = moneyRange(course);
         moneyAxis->setRange(low, high);
 

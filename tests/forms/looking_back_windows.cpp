@@ -7,11 +7,17 @@
 #include "game_timers.h"
 
 #include <QAccessible>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -32,6 +38,53 @@ QString cell(QTableWidget* table, int row, int column)
 {
     QTableWidgetItem* item = table->item(row, column);
     return item ? item->text() : QStringLiteral("(none)");
+}
+
+// The days under the chart's ticks, as its axis of days places them (read through the axis's
+// properties: the chart library is the chart module's alone). A tick that stands between two
+// days is kept as it is, to be seen in the failure.
+QList<double> dayTicks(QWidget* chart)
+{
+    // The axes belong to the chart, an item of the view's scene.
+    QObjectList found;
+    for (QGraphicsView* view : chart->findChildren<QGraphicsView*>())
+        for (QGraphicsItem* item : view->scene()->items())
+            if (QGraphicsObject* shown = item->toGraphicsObject())
+                found += shown->findChildren<QObject*>();
+    for (QObject* axis : found) {
+        if (qstrcmp(axis->metaObject()->className(), "QValueAxis") != 0 ||
+            axis->property("titleText").toString() != QStringLiteral("Dzień"))
+            continue;
+        const double low = axis->property("min").toDouble();
+        const double high = axis->property("max").toDouble();
+        QList<double> ticks;
+        if (axis->property("tickType").toInt() == 0) {  // dynamic: from the anchor, a step apart
+            const double anchor = axis->property("tickAnchor").toDouble();
+            const double step = axis->property("tickInterval").toDouble();
+            for (double at = anchor + std::ceil((low - anchor) / step) * step; at <= high + 1e-9; at += step)
+                ticks.append(at);
+        } else {
+            const int count = axis->property("tickCount").toInt();
+            for (int i = 0; i < count; ++i)
+                ticks.append(low + (high - low) * i / (count - 1));
+        }
+        return ticks;
+    }
+    return {};
+}
+
+QString shownDays(const QList<double>& ticks)
+{
+    QStringList days;
+    for (double day : ticks)
+        days << QString::number(day);
+    return QStringLiteral("ticks at days ") + days.join(QStringLiteral(", "));
+}
+
+bool wholeDays(const QList<double>& ticks)
+{
+    return !ticks.isEmpty() &&
+           std::all_of(ticks.begin(), ticks.end(), [](double day) { return day == std::floor(day); });
 }
 
 }  // namespace
@@ -60,6 +113,11 @@ private slots:
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(cell(table, 0, 0), QStringLiteral("1"));
         QCOMPARE(cell(table, 0, 1), QStringLiteral("1000,00 zł"));
+        // The axis of days is labelled with whole days, each tick on its day: the first week.
+        const QList<double> firstWeek = dayTicks(chart);
+        QVERIFY2(wholeDays(firstWeek), qPrintable(shownDays(firstWeek)));
+        QCOMPARE(firstWeek.first(), 1.0);
+        QCOMPARE(firstWeek.last(), 7.0);
         for (int day = 2; day <= 20; ++day) {
             for (int second = 0; second < 4; ++second)
                 kuflomat::tick(windows.game, kuflomat::TimerId::PrzeciwnikTimer1);
@@ -73,6 +131,9 @@ private slots:
         QCOMPARE(cell(table, 3, 2), QStringLiteral("20"));
         QCOMPARE(cell(table, 3, 3), QStringLiteral("2498,12 zł"));
         QCOMPARE(cell(table, 3, 4), QStringLiteral("10"));
+        const QList<double> twentyDays = dayTicks(chart);
+        QVERIFY2(wholeDays(twentyDays), qPrintable(shownDays(twentyDays)));
+        QCOMPARE(twentyDays.first(), 1.0);
 
         // The table is reached by keys (Alt and the label's letter), and read as a table.
         chart->activateWindow();
