@@ -3,7 +3,8 @@
 script: `export const catalogues = {"LANG": {...}, ...};`, each catalogue one object from each
 message id to its translation, a context written before its id and joined to it by U+0004 as in a
 compiled catalogue. Untranslated and fuzzy entries are left out: the page shows the design's text;
-so are the manual page's paragraphs, which the catalogue holds beside the game's texts.
+so are the manual page's paragraphs and the menu entry's and metainfo's texts, which the
+catalogue holds beside the game's texts.
     po_to_json.py OUT.js LANG.po..."""
 import json
 import os
@@ -17,7 +18,7 @@ def unquote(text):
     return re.sub(r'\\(.)', lambda m: ESCAPES[m.group(1)], text)
 
 
-MANUAL_PAGES = re.compile(r'res/[^ :]+\.[1-9]')
+OUTSIDE_THE_PAGE = re.compile(r'res/[^ :]+\.([1-9]|desktop\.in|metainfo\.xml\.in)(:|$)')
 
 
 def entries(lines):
@@ -49,7 +50,7 @@ def catalogue_of(po):
         text, translation = entry.get('msgid', ''), entry.get('msgstr', '')
         if not text or not translation or fuzzy:
             continue
-        if places and all(MANUAL_PAGES.match(place) for place in places):
+        if places and all(OUTSIDE_THE_PAGE.match(place) for place in places):
             continue
         key = entry['msgctxt'] + '\x04' + text if 'msgctxt' in entry else text
         catalogue[key] = translation

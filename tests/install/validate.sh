@@ -43,4 +43,10 @@ for page_heading in 'man6/kuflomat.6 Games EXIT STATUS' 'pl/man6/kuflomat.6 Gry 
   grep -Eq "^\.TH KUFLOMAT 6 .*\"?$section\"?\$" "$stage/share/man/$page" || { echo "$page is not of the section $section"; exit 1; }
   grep -qx "\.SH \"\?$heading\"\?" "$stage/share/man/$page" || { echo "$page has no heading $heading"; exit 1; }
 done
+# The menu entry and the metainfo in Polish, and in English from the catalogue.
+grep -qx 'GenericName=Symulacja sklepu monopolowego' "$desktop" || { echo "the desktop entry's Polish name"; exit 1; }
+grep -qx 'GenericName\[en\]=Beer Shop Simulation' "$desktop" || { echo "the desktop entry has no English name"; exit 1; }
+grep -qx 'Keywords\[en\]=beer;shop;economy;simulation;' "$desktop" || { echo "the desktop entry has no English keywords"; exit 1; }
+grep -q '<summary>Prowadź mały sklep z piwem i pokonaj rywala</summary>' "$metainfo" || { echo "the metainfo's Polish summary"; exit 1; }
+grep -q '<summary xml:lang="en">Run a small beer shop and beat your rival</summary>' "$metainfo" || { echo "the metainfo has no English summary"; exit 1; }
 echo "install ok: $stage"

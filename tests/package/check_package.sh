@@ -13,7 +13,7 @@ ok() { echo "ok   $*"; }
 # manual page's (written in Polish; the other languages' pages are made from it).
 changelog_version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
 [ "$changelog_version" = "$version" ] || { echo "FAIL debian/changelog is at $changelog_version, the project at $version"; exit 1; }
-grep -q "<release version=\"$version\"" "$src/res/example.kuflomat.kuflomat.metainfo.xml" ||
+grep -q "<release version=\"$version\"" "$src/res/example.kuflomat.kuflomat.metainfo.xml.in" ||
   fail "the metainfo has no release $version"
 grep -q "^\.TH KUFLOMAT 6 .* \"Kuflomat $version\"" "$src/res/kuflomat.pl.6" ||
   fail "the manual page is not of Kuflomat $version"
