@@ -98,7 +98,7 @@ constexpr MenuEntry kGra[] = {
     {"N5", ""},
     {"Wiadomosci1", "Wiadomości", {"F4"}, {"F4"}, "W"},
     {"Wykres1", "Wykres", {"F9"}, {"F9"}, "k"},
-    {"NajlepszeWyniki1", "Najlepsze wyniki", {}, {}, "j"},
+    {"NajlepszeWyniki1", "Najlepsze wyniki", {}, {}, "e"},
     {"N3", ""},
     {"Lokal1", "Lokal", {}, {}, "L"},
     {"Reklama1", "Reklama", {}, {}, "R"},

@@ -31,8 +31,8 @@ WORDS = {
         "standing entry": "Game status",
         "standing": r"Cash: {cash} zł, day \d+, popularity \d+%\. Drabuł: cash {cash} zł, popularity \d+%\.",
         "campaigns": "Advertising",
-        "campaign": "Advertise: Leaflets - 200 zł",
-        "bought": r"Done: Advertise: Leaflets - 200 zł\. Cash: {cash} zł\.",
+        "campaign": "Advertise: Flyers - 200 zł",
+        "bought": r"Done: Advertise: Flyers - 200 zł\. Cash: {cash} zł\.",
         "cash": r"-?\d+(\.\d+)?",
     },
 }

@@ -13,7 +13,7 @@ from screen_reader_actions import app, fail, find, press, window  # noqa: E402
 # Each entry: its name, its access letter, the shortcut beside it (or None).
 ENTRIES = {
     "pl": [("Nowa gra", "n", "Ctrl+N"), ("Pauza", "p", "F8"), ("Wiadomości", "w", "F4"), ("Wykres", "k", "F9"),
-           ("Najlepsze wyniki", "j", None), ("Lokal", "l", None), ("Reklama", "r", None), ("Opcje", "o", None),
+           ("Najlepsze wyniki", "e", None), ("Lokal", "l", None), ("Reklama", "r", None), ("Opcje", "o", None),
            ("Zakończ", "z", "Ctrl+Q"), ("Odwiedź w Internecie", "o", None), ("Pomoc", "p", "F1"),
            ("Stan gry", "s", "F3"), ("Ebałt", "e", None)],
     "en": [("New game", "n", "Ctrl+N"), ("Pause", "p", "F8"), ("Messages", "m", "F4"), ("Chart", "c", "F9"),

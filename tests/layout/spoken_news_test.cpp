@@ -56,7 +56,7 @@ std::string inEnglish(std::string_view text)
         {layout::kStandingSaid, "Cash: %1 zł, day %2, popularity %3%. Drabuł: cash %4 zł, popularity %5%."},
         {layout::kPurchaseSaid, "%2 zł left after: %1."},  // the figures in another order
         {layout::kTricksOpenSaid, "Tricks from today."},
-        {"Reklamuj: Ulotki - 200 zł", "Advertise: Leaflets - 200 zł"},
+        {"Reklamuj: Ulotki - 200 zł", "Advertise: Flyers - 200 zł"},
     };
     for (const auto& [id, translation] : catalogue)
         if (id == text)
@@ -101,9 +101,9 @@ TEST(SpokenNews, InThePlayersLanguageWithTheLocalesSeparator)
     };
     const Case cases[] = {
         {".", "Cash: 800.5 zł, day 1, popularity 21%. Drabuł: cash 0 zł, popularity 10%.",
-         "800.5 zł left after: Advertise: Leaflets - 200 zł."},
+         "800.5 zł left after: Advertise: Flyers - 200 zł."},
         {",", "Cash: 800,5 zł, day 1, popularity 21%. Drabuł: cash 0 zł, popularity 10%.",
-         "800,5 zł left after: Advertise: Leaflets - 200 zł."},
+         "800,5 zł left after: Advertise: Flyers - 200 zł."},
     };
     for (const Case& c : cases) {
         Fresh fresh;

@@ -193,7 +193,7 @@ export const stories = {
       { role: 'menuitem', name: 'Pauza', keyshortcuts: 'F8 Pause P' },
       { role: 'menuitem', name: 'Wiadomości', keyshortcuts: 'F4 W' },
       { role: 'menuitem', name: 'Wykres', keyshortcuts: 'F9 K' },
-      { role: 'menuitem', name: 'Najlepsze wyniki', keyshortcuts: 'J' },
+      { role: 'menuitem', name: 'Najlepsze wyniki', keyshortcuts: 'E' },
       { role: 'menuitem', name: 'Lokal', keyshortcuts: 'L' },
       { role: 'menuitem', name: 'Reklama', keyshortcuts: 'R' },
       { role: 'menuitem', name: 'Opcje', keyshortcuts: 'O' },
@@ -581,7 +581,7 @@ export const stories = {
 
   'access keys choose entries and press buttons': (context) => accessKeys(context, {
     language: 'pl',
-    gra: [['NowaGra1', 'N'], ['Wykres1', 'k'], ['NajlepszeWyniki1', 'j'], ['Lokal1', 'L'], ['Zakocz1', 'Z']],
+    gra: [['NowaGra1', 'N'], ['Wykres1', 'k'], ['NajlepszeWyniki1', 'e'], ['Lokal1', 'L'], ['Zakocz1', 'Z']],
     lokal: 'l',
     lokalButtons: [['Button1', 'R'], ['Button2', 'Z'], ['Button3', 'w'], ['Button4', 'O']],
     expand: 'KeyR',

@@ -134,8 +134,8 @@ async function englishScreenReader({ browser, url }) {
 
   await page.click(controlSel('MainForm', 'Button1'));
   await waitFor(page, () => !document.querySelector('[data-window="ReklamaForm"]').hidden, undefined, patience);
-  await page.click(`${windowSel('ReklamaForm')} [aria-label="Advertise: Leaflets - 200 zł"]`);
-  await hear('a campaign bought', new RegExp(`^Done: Advertise: Leaflets - 200 zł\\. Cash: ${cash} zł\\.$`));
+  await page.click(`${windowSel('ReklamaForm')} [aria-label="Advertise: Flyers - 200 zł"]`);
+  await hear('a campaign bought', new RegExp(`^Done: Advertise: Flyers - 200 zł\\. Cash: ${cash} zł\\.$`));
   equal(page.errors.length, 0, `page errors ${page.errors}`);
 }
 
