@@ -2,12 +2,12 @@
 # a file of its own in WORK_DIR, and reports every case whose exit code or output is not as given.
 # In SCENARIO, "{N*TEXT}" stands for TEXT written N times (TEXT may hold such repeats itself), "\xHH" for the byte HH and "⏎" for a
 # line break, so that a line of the table can describe a long or hostile file.
-# Each case may take CASE_SECONDS (20 unless given), and with MEMORY_LIMIT_MB the runner gets no
-# more address space than that.
+# Each case may take CASE_SECONDS (120 unless given: only a hang, long past a sanitized build on a
+# loaded two-core machine), and with MEMORY_LIMIT_MB the runner gets no more address space than that.
 file(STRINGS ${TABLE} lines ENCODING UTF-8)
 file(MAKE_DIRECTORY ${WORK_DIR})
 if(NOT DEFINED CASE_SECONDS)
-  set(CASE_SECONDS 20)
+  set(CASE_SECONDS 120)
 endif()
 set(runner ${RUNNER})
 if(MEMORY_LIMIT_MB)
