@@ -13,14 +13,15 @@ trap 'rm -rf "$config"' EXIT
 # A configuration of its own, so nothing of the user's changes what the test sees.
 export XDG_CONFIG_HOME="$config"
 # The test starts once openbox has announced itself on the root window: a window mapped before
-# the window manager runs would be seen unframed, and on a busy machine openbox takes a while.
+# the window manager runs would be seen unframed, and on a busy machine openbox takes a while (the
+# limit only tells a hang).
 exec xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
   openbox --sm-disable >/dev/null 2>&1 &
   wm=$!
   tries=0
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
     tries=$((tries + 1))
-    if [ $tries -gt 200 ]; then echo "run-under-openbox.sh: openbox did not start within 20 s" >&2; kill $wm 2>/dev/null; exit 1; fi
+    if [ $tries -gt 1200 ]; then echo "run-under-openbox.sh: openbox did not start within 120 s" >&2; kill $wm 2>/dev/null; exit 1; fi
     sleep 0.1
   done
   "$@"; status=$?; kill $wm 2>/dev/null; exit $status' sh "$@"
