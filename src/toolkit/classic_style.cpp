@@ -36,8 +36,11 @@ constexpr int kCheckBoxSize = 13;
 constexpr int kCheckBoxGap = 4;
 
 // A push button's focus frame lies this far inside its edge; on a button too low for its text
-// between those lines, it moves out to no less than this, so that it crosses no letter.
+// between those lines, it moves out as far as kButtonFocusRoomy to keep a pixel of the face
+// between itself and the letters, and where even that leaves none, to no less than
+// kButtonFocusLeast, so that it crosses no letter.
 constexpr int kButtonFocusInset = 3;
+constexpr int kButtonFocusRoomy = 2;
 constexpr int kButtonFocusLeast = 1;
 
 // The message boxes' icons.
@@ -153,16 +156,24 @@ CaptionPlace captionPlace(const QStyleOptionButton& button)
     return {ink.translated(0, -lift), lift};
 }
 
+// How far inside the edge a frame line goes, `room` pixels lying between the edge and the letters.
+int focusInset(int room)
+{
+    if (const int clear = room - 2; clear >= kButtonFocusRoomy)
+        return std::min(clear, kButtonFocusInset);
+    return std::clamp(room - 1, kButtonFocusLeast, kButtonFocusRoomy);
+}
+
 // Where a push button's focus frame goes: the classic inset, or nearer the edge above and below
-// the caption where the inset would run through its letters.
+// the caption where the inset would touch or run through its letters.
 QRect buttonFocusFrame(const QStyleOptionButton& button)
 {
     const QRect& r = button.rect;
     int top = kButtonFocusInset;
     int bottom = kButtonFocusInset;
     if (const QRect ink = captionPlace(button).ink; !ink.isEmpty()) {
-        top = std::clamp(ink.top() - r.top() - 1, kButtonFocusLeast, kButtonFocusInset);
-        bottom = std::clamp(r.bottom() - ink.bottom() - 1, kButtonFocusLeast, kButtonFocusInset);
+        top = focusInset(ink.top() - r.top());
+        bottom = focusInset(r.bottom() - ink.bottom());
     }
     return r.adjusted(kButtonFocusInset, top, -kButtonFocusInset, -bottom);
 }

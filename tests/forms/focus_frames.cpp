@@ -1,6 +1,10 @@
-// Where a focused button shows its focus: a frame that lies inside the button and crosses none of
-// its caption's letters, on buttons of every height the windows have (the tricks' 17 pixels too).
+// Where a focused button shows its focus: a frame that lies inside the button, crosses none of its
+// caption's letters and keeps a pixel of the face between them wherever the button has the room,
+// on buttons of every height the windows have (the tricks' 17 pixels too), in each language.
 #include "main_window_fixture.h"
+
+#include "catalogue.h"
+#include "fonts.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -25,6 +29,13 @@ class FocusFramesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's faces and the locale's language: "Wykonaj" and "Do it" sit differently.
+    void initTestCase()
+    {
+        toolkit::installFontSubstitutions();
+        i18n::chooseLanguage();
+    }
+
     void frameLiesInsideAndCrossesNoLetter_data();
     void frameLiesInsideAndCrossesNoLetter();
 };
@@ -103,6 +114,29 @@ void FocusFramesTest::frameLiesInsideAndCrossesNoLetter()
     for (int y = frame.top(); y <= frame.bottom(); ++y)
         check(frame.left(), y), check(frame.right(), y);
     QVERIFY2(crossed.isEmpty(), qPrintable(QStringLiteral("the frame crosses letters at ") + crossed.join(u' ')));
+
+    // A line that touches the letters is one the button left no room to move out: two pixels from
+    // the edge, against its border and bevel.
+    const auto inkBetween = [&](QPoint from, QPoint step, int length) {
+        for (int i = 0; i < length; ++i, from += step)
+            if (isInk(plain.pixel(from), threshold))
+                return true;
+        return false;
+    };
+    QStringList touching;
+    const int across = frame.width() - 2;
+    const int down = frame.height() - 2;
+    if (frame.top() > 2 && inkBetween({frame.left() + 1, frame.top() + 1}, {1, 0}, across))
+        touching << QStringLiteral("top");
+    if (plain.height() - 1 - frame.bottom() > 2 && inkBetween({frame.left() + 1, frame.bottom() - 1}, {1, 0}, across))
+        touching << QStringLiteral("bottom");
+    if (frame.left() > 2 && inkBetween({frame.left() + 1, frame.top() + 1}, {0, 1}, down))
+        touching << QStringLiteral("left");
+    if (plain.width() - 1 - frame.right() > 2 && inkBetween({frame.right() - 1, frame.top() + 1}, {0, 1}, down))
+        touching << QStringLiteral("right");
+    QVERIFY2(
+        touching.isEmpty(),
+        qPrintable(QStringLiteral("the frame's lines touch the letters though there is room: ") + touching.join(u' ')));
 }
 
 QTEST_MAIN(FocusFramesTest)
