@@ -1,6 +1,6 @@
 // The game on a phone: laid out for it in one column, played by touch upright and turned.
 import { join } from 'node:path';
-import { agreeToLeave, boxes, controlSel, equal, expect, waitFor, windowSel } from './harness.mjs';
+import { agreeToLeave, boxes, controlSel, equal, expect, openGame, waitFor, windowSel } from './harness.mjs';
 
 const sizes = [
   { width: 360, height: 640 },
@@ -153,5 +153,54 @@ async function openAndClose(page, win, names, viewport, size, screenshots) {
   }
 }
 
-export const stories = Object.fromEntries(sizes.map((viewport) => [
-  `a phone laid out for it, ${viewport.width} x ${viewport.height}`, (context) => playOnPhone(context, viewport)]));
+// The help's text as the open help window holds it, and whether it runs past the box's width.
+async function helpText(page) {
+  await page.click(controlSel('MainForm', 'Button2'));
+  await waitFor(page, () => !document.querySelector('[data-window="HelpForm"]').hidden);
+  const memo = controlSel('HelpForm', 'Memo1');
+  return page.$eval(memo, (el) => ({ text: el.value, wider: el.scrollWidth > el.clientWidth + 1 }));
+}
+
+async function closeHelp(page) {
+  await page.$eval(windowSel('HelpForm'), (el) => el.focus());
+  await page.keyboard.press('Escape');
+  await waitFor(page, () => document.querySelector('[data-window="HelpForm"]').hidden);
+}
+
+// On a phone the help's lines run on to the column's width: a line the window broke in the middle
+// of a sentence (ending with a space) goes on, and the sentences and paragraphs that end a line
+// still end it; on a screen the window fits, the window's own lines again.
+async function helpFlows({ browser, url, screenshots }, language) {
+  const page = await openGame(browser, url, '?tempo=0.01');
+  const designed = await helpText(page);
+  await closeHelp(page);
+  expect(/ \n/.test(designed.text), `${language}: the window's lines break sentences (${JSON.stringify(designed.text.slice(0, 80))})`);
+
+  await page.setViewport({ width: 360, height: 640 });
+  await waitFor(page, () => document.body.classList.contains('phone'));
+  const phone = await helpText(page);
+  await page.screenshot({ path: join(screenshots, `phone-help-${language}.png`) });
+  await closeHelp(page);
+  const lines = phone.text.split('\n');
+  const broken = lines.filter((line) => line.endsWith(' '));
+  equal(broken.join(' | '), '', `${language}: lines of the phone's help broken mid-sentence`);
+  equal(phone.text.split(/\s+/).join(' '), designed.text.split(/\s+/).join(' '), `${language}: the phone's help says the same`);
+  equal(phone.text.split('\n\n').length, designed.text.split('\n\n').length, `${language}: the help's paragraphs`);
+  expect(lines.length < designed.text.split('\n').length, `${language}: the phone's help in ${lines.length} lines`);
+  expect(!phone.wider, `${language}: the phone's help wraps at the column's width`);
+
+  await page.setViewport({ width: 1280, height: 900 });
+  await waitFor(page, () => !document.body.classList.contains('phone'));
+  equal((await helpText(page)).text, designed.text, `${language}: the help on a screen the window fits`);
+  equal(page.errors.length, 0, `page errors ${page.errors}`);
+  await page.close();
+}
+
+export const stories = {
+  ...Object.fromEntries(sizes.map((viewport) => [
+    `a phone laid out for it, ${viewport.width} x ${viewport.height}`, (context) => playOnPhone(context, viewport)])),
+  'on a phone, the help flows to the width': (context) => helpFlows(context, 'pl'),
+  'on a phone, the help flows to the width, in English': (context) => helpFlows(context, 'en'),
+};
+
+export const locales = { 'on a phone, the help flows to the width, in English': 'en-US' };

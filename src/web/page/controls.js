@@ -150,7 +150,9 @@ function buildMemo(win, c) {
   const element = document.createElement('textarea');
   element.className = 'memo';
   element.readOnly = true;
-  element.value = c.text || '';
+  // The design's lines, kept for the screen the window fits; the phone flows them (phone.js).
+  element.designText = c.text || '';
+  element.value = element.designText;
   return element;
 }
 

@@ -47,6 +47,20 @@ function prepare(win) {
   }
   win.phoneReady = true;
   followColumn(win, true);
+  flowMemos(win, true);
+}
+
+// A text box's lines as the designed window breaks them, a line that ends with a space going on
+// in the next: on the phone those run on to the column's width, and the lines that end a
+// sentence or a paragraph still end there.
+const flowed = (text) => text.replace(/ \n/g, ' ');
+
+function flowMemos(win, on) {
+  for (const memo of win.element.querySelectorAll('textarea.memo')) {
+    if (memo.designText === undefined) continue;
+    const text = on ? flowed(memo.designText) : memo.designText;
+    if (memo.value !== text) memo.value = text;
+  }
 }
 
 // Where a control stands in the column: its place in each container from the window's client
@@ -79,6 +93,8 @@ export function setPhoneLayout(on, windows) {
   if (on === phoneLayout()) return;
   body.classList.toggle('phone', on);
   for (const win of windows) {
-    if (!on) { if (win.phoneReady) followColumn(win, false); } else if (win.phoneReady) followColumn(win, true); else prepare(win);
+    if (!on) {
+      if (win.phoneReady) { followColumn(win, false); flowMemos(win, false); }
+    } else if (win.phoneReady) { followColumn(win, true); flowMemos(win, true); } else prepare(win);
   }
 }
