@@ -2,11 +2,16 @@
 // Every 4 s a day writes a cell of the table, as the game's day tick writes its cash and day
 // labels; every second a rival's sum grows, as the game's rival tick does while his window is
 // hidden; every 20 s a life event shows a plain QMessageBox as the game's boxes are shown (no owner,
-// not modal, waiting in a loop of its own, left open), so that a minute with its boxes compares
-// like with like; the 40 s timer, which the game's attacks ride, does nothing here.
+// not modal, waiting in a loop of its own, left open), with the text the game's die gives the same
+// clock second (none on a quiet face), so that a minute with its boxes compares like with like
+// (bench/callgrind_minute.sh holds both programs' clocks at one second); the 40 s timer, which the
+// game's attacks ride, does nothing here.
 // Each tick is a function of its own, so that callgrind can start a profile at it.
+#include "chance.h"
+#include "life_events.h"
 #include "yardsticks.h"
 
+#include <QDateTime>
 #include <QTimer>
 
 namespace {
@@ -29,7 +34,9 @@ volatile long rivalCash = 0;
 
 [[gnu::noinline]] void showLifeEventBox()
 {
-    showPlainBox();
+    const std::int32_t draw = kuflomat::clockSecondDraw(QDateTime::currentSecsSinceEpoch());
+    if (const char* text = kuflomat::kLifeEvents[draw % kuflomat::kLifeEventFaces].text)
+        showPlainBox(text);
 }
 
 }  // namespace

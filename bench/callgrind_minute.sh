@@ -7,11 +7,18 @@
 # Run it under xvfb-run -a with a session bus. Prints "minute: I instructions", "boxes: B" and
 # "first box: I instructions" (the period in which the process showed its first box, which pays for
 # what every first box of a process pays: the game pays it in its start-up, a bare window here).
+# The game's die is seeded with the clock's second, and a box's cost follows its text (a text that
+# wraps is laid out again for every width the box tries: three times the instructions of one line).
+# So that every run shows the same boxes, the calendar clock stands still at MINUTE_CLOCK (seconds
+# since the epoch; its draw is the life event "Twój kumpel oddał ci stary dług - 500 zł", the
+# yardstick draws the same way) by libfaketime; the timers' monotonic clock runs as ever.
 set -euo pipefail
 out=$1 tick=$2 box=$3
 shift 3
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/callgrind_wakes.sh" "$out" "$tick" 16 "$@" >/dev/null
+faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -1)
+LD_PRELOAD=$faketime_lib FAKETIME_FMT=%s FAKETIME=${MINUTE_CLOCK:-1798416013} FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  "$here/callgrind_wakes.sh" "$out" "$tick" 16 "$@" >/dev/null
 total=0 boxes=0 first=0
 for ((n = 3; n <= 17; n++)); do
   profile=$(ls "$out".*."$n" | head -1)

@@ -35,7 +35,8 @@ box_plain=$(echo "$boxes" | count "plain box")
 
 # A whole minute at normal speed, measured: 15 day-tick periods with the boxes of their life events
 # (left open), against the bare window with the same timers showing a plain QMessageBox at each of
-# its life events. Then the same without the period of each one's first box.
+# its life events, both with the calendar clock held at one second, so that both show the same
+# event's text every run. Then the same without the period of each one's first box.
 minute() { xvfb-run -a "${screen[@]}" "$here/callgrind_minute.sh" "$scratch/minute-$1" "$2" "$3" "$4"; }
 minute bare '*dayTick*' 'showLifeEventBox(' "$bench/callgrind_bare_timers" >"$scratch/bare-minute.txt"
 minute game '*Game::Timer1Timer*' 'toolkit::showMessageBox(' "$game" >"$scratch/game-minute.txt"

@@ -34,12 +34,12 @@
     return table;
 }
 
-// A plain Qt box with the text and caption of the game's first life event and no icon: no owner,
-// not modal, waiting in a loop of its own until it is closed, then deleted.
-[[gnu::always_inline]] inline void showPlainBox()
+// A plain Qt box with the caption of the game's boxes, a life event's text (the game's first one
+// unless given) and no icon: no owner, not modal, waiting in a loop of its own until it is closed,
+// then deleted.
+[[gnu::always_inline]] inline void showPlainBox(const char* text = "Twój kumpel oddał ci stary dług - 500 zł")
 {
-    auto* box =
-        new QMessageBox(QMessageBox::NoIcon, "Kuflomat", "Twój kumpel oddał ci stary dług - 500 zł", QMessageBox::Ok);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, "Kuflomat", text, QMessageBox::Ok);
     box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_QuitOnClose, false);
     QEventLoop loop;

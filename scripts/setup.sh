@@ -39,8 +39,8 @@ web_packages=(
 # node-acorn: the page's modules parsed for their shape (tests/web/page_shape.mjs).
 web_test_packages=("${web_packages[@]}" chromium firefox-esr node-acorn)
 test_packages+=("${web_test_packages[@]}")
-# valgrind: the instruction counts (bench/callgrind_*.sh).
-bench_packages=("${test_packages[@]}" libbenchmark-dev valgrind)
+# valgrind: the instruction counts (bench/callgrind_*.sh); faketime: the minute's clock held at one second.
+bench_packages=("${test_packages[@]}" libbenchmark-dev valgrind faketime)
 # The core, its unit tests and the scenario runner for other architectures, run under qemu-user.
 cross_packages=(
   g++ cmake make googletest qemu-user

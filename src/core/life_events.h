@@ -6,6 +6,7 @@
 #include "messages.h"
 
 #include <cstddef>
+#include <iterator>
 
 namespace kuflomat {
 
