@@ -326,6 +326,56 @@ function columnOrder(page, win) {
   });
 }
 
+// The window's controls in the order a screen reader's swipes reach them: Chromium's full tree
+// walked from the window down, each node that is read taken to the control it stands in (a
+// control holding no other), with where that control is drawn.
+async function readingOrder(page, win) {
+  const session = await page.createCDPSession();
+  try {
+    await session.send('Accessibility.enable');
+    const { result } = await session.send('Runtime.evaluate', { expression: `document.querySelector(${JSON.stringify(windowSel(win))})` });
+    const { node: domNode } = await session.send('DOM.describeNode', { objectId: result.objectId });
+    const { nodes } = await session.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+    const read = [];
+    const walk = (n) => {
+      if (!n.ignored && n.backendDOMNodeId) read.push(n.backendDOMNodeId);
+      for (const id of n.childIds || []) if (byId.has(id)) walk(byId.get(id));
+    };
+    walk(nodes.find((n) => n.backendDOMNodeId === domNode.backendNodeId));
+    const order = [];
+    for (const backendNodeId of read) {
+      const { object } = await session.send('DOM.resolveNode', { backendNodeId }).catch(() => ({}));
+      if (!object?.objectId) continue;
+      const { result: place } = await session.send('Runtime.callFunctionOn', {
+        objectId: object.objectId, returnByValue: true,
+        functionDeclaration: `function () {
+          const control = (this.nodeType === 1 ? this : this.parentElement)?.closest('.client [data-name]');
+          if (!control || control.querySelector('[data-name]') || !control.getClientRects().length) return null;
+          const r = control.getBoundingClientRect();
+          return { name: control.dataset.name, top: r.top, bottom: r.bottom, left: r.left };
+        }`,
+      });
+      if (place.value && place.value.name !== order.at(-1)?.name) order.push(place.value);
+    }
+    return order;
+  } finally {
+    await session.detach().catch(() => {});
+  }
+}
+
+// Where the reading order goes back up the drawn column: a control read after one drawn below it,
+// or after one drawn to its right in the same row.
+function readAgainstColumn(win, order) {
+  const faults = [];
+  const sameRow = (a, b) => a.top < b.bottom - 4 && b.top < a.bottom - 4;
+  for (let i = 1; i < order.length; ++i) {
+    const [a, b] = [order[i - 1], order[i]];
+    if (sameRow(a, b) ? b.left < a.left - 1 : b.top < a.top) faults.push(`${win}: ${b.name} read after ${a.name}, drawn before it`);
+  }
+  return faults;
+}
+
 
 // What forced colours leave too faint in the game, as `where` ("chromium-dark") draws it.
 async function forcedColourFaults(page, where, screenshots) {
@@ -575,6 +625,32 @@ export const stories = {
     const design = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7', 'Edit8', 'Edit9', 'Edit10', 'Edit11', 'Edit12', 'Edit13',
       'Button1', 'Button2', 'Button3', 'Button5'].map((name) => `MainForm.${name}`);
     if (ring.join(' ') !== design.join(' ')) faults.push(`the big screen's Tab goes ${ring.join(' ')}`);
+    expect(faults.length === 0, faults.join('; '));
+    equal(page.errors.length, 0, `page errors ${page.errors}`);
+  },
+
+  // On a phone a screen reader's swipes go down the column as it is drawn, row by row, in every
+  // window; on a screen the window fits, in the design's own order again.
+  async 'on a phone, a screen reader reads down the column'({ browser, url }) {
+    const page = await openGame(browser, url, '?tempo=0.01');
+    const designed = (await readingOrder(page, 'MainForm')).map((c) => c.name).join(' ');
+    await page.setViewport({ width: 360, height: 640 });
+    await waitFor(page, () => document.body.classList.contains('phone'));
+    const faults = [...readAgainstColumn('MainForm', await readingOrder(page, 'MainForm'))];
+    for (const [opener, win] of [['Button1', 'ReklamaForm'], ['Button5', 'LokalForm'], ['Button3', 'PrzeciwnikForm'], ['Button2', 'HelpForm']]) {
+      await openDialog(page, opener, win);
+      faults.push(...readAgainstColumn(win, await readingOrder(page, win)));
+      await closeDialog(page, win);
+    }
+    for (const [title, entry, win] of [['Gra1', 'Opcje1', 'OpcjeForm'], ['Pomoc1', 'Ebat1', 'AboutForm']]) {
+      await openByMenu(page, title, entry, win);
+      faults.push(...readAgainstColumn(win, await readingOrder(page, win)));
+      await closeDialog(page, win);
+    }
+    await page.setViewport({ width: 1280, height: 900 });
+    await waitFor(page, () => !document.body.classList.contains('phone'));
+    const again = (await readingOrder(page, 'MainForm')).map((c) => c.name).join(' ');
+    if (again !== designed) faults.push(`the big screen reads ${again}; it read ${designed}`);
     expect(faults.length === 0, faults.join('; '));
     equal(page.errors.length, 0, `page errors ${page.errors}`);
   },

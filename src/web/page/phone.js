@@ -1,8 +1,9 @@
 // The game laid out for a phone: on a screen the main window does not fit, the same windows and
 // controls (names, order, bindings) are drawn in one column as wide as the screen, with targets a
 // finger can hit, and the dialogs and boxes come up as sheets over the game (phone.css). The
-// controls keep their places in the DOM: only their drawing changes, and a screen turned back to
-// a size the window fits gives the designed windows again.
+// controls stand in the DOM in the column's order, so that a screen reader's swipes go down it as
+// the eye does, and a screen turned back to a size the window fits gives the designed windows,
+// in the design's order, again.
 
 const body = document.body;
 
@@ -45,9 +46,31 @@ function prepare(win) {
       }
     }
   }
+  win.design.controls.forEach((c, i) => { const element = win.controls.get(c.name); if (element) element.designPlace = i; });
   win.phoneReady = true;
   followColumn(win, true);
   flowMemos(win, true);
+  arrange(win, true);
+}
+
+// A control with what stands beside it in the DOM: a slider's ticks, a caption's reading.
+const withSatellites = (element) => [element, element.ticks, element.reading].filter(Boolean);
+
+// Each container's controls moved into the column's order on the phone, the design's otherwise;
+// what else a container holds keeps its place among them. The focus stays where it was.
+function arrange(win, phone) {
+  const focused = document.activeElement;
+  const place = phone ? (el) => Number(el.style.order) : (el) => el.designPlace;
+  for (const container of [win.client, ...win.controls.values()]) {
+    const controls = [...container.children].filter((el) => el.designPlace !== undefined);
+    const sorted = [...controls].sort((a, b) => place(a) - place(b));
+    if (sorted.every((el, i) => el === controls[i])) continue;
+    const satellites = new Set(controls.flatMap((el) => withSatellites(el).slice(1)));
+    const next = sorted.values();
+    container.append(...[...container.children].flatMap((el) => (satellites.has(el) ? []
+      : el.designPlace !== undefined ? withSatellites(next.next().value) : [el])));
+  }
+  if (focused && focused.isConnected && document.activeElement !== focused) focused.focus({ preventScroll: true });
 }
 
 // A text box's lines as the designed window breaks them, a line that ends with a space going on
@@ -93,8 +116,10 @@ export function setPhoneLayout(on, windows) {
   if (on === phoneLayout()) return;
   body.classList.toggle('phone', on);
   for (const win of windows) {
-    if (!on) {
-      if (win.phoneReady) { followColumn(win, false); flowMemos(win, false); }
-    } else if (win.phoneReady) { followColumn(win, true); flowMemos(win, true); } else prepare(win);
+    if (win.phoneReady) {
+      followColumn(win, on);
+      flowMemos(win, on);
+      arrange(win, on);
+    } else if (on) prepare(win);
   }
 }
