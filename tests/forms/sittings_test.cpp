@@ -7,6 +7,7 @@
 
 #include "game.h"
 #include "money_set_up.h"
+#include "quiet_host.h"
 
 #include "application.h"
 #include "catalogue.h"
@@ -110,16 +111,6 @@ std::vector<std::pair<std::string, std::string>> fields(const kuflomat::Game& g)
         all.push_back({"Edit" + std::to_string(field), g.main.prices[static_cast<std::size_t>(field - 1)]});
     return all;
 }
-
-class NoHost : public kuflomat::Host {
-public:
-    void showMessage(const std::string&, const std::string&, kuflomat::Icon) override {}
-    void beep() override {}
-    void requestEnd() override {}
-    void closeMainWindow() override {}
-    void openUrl(const std::string&) override {}
-    std::int64_t clockSeconds() override { return 0; }
-};
 
 }  // namespace
 
@@ -300,9 +291,9 @@ void SittingsTest::newGameAsksInThePlayersLanguage()
 
 void SittingsTest::newGameAfterBoxesPurchasesAndTricksIsTheStartAgain()
 {
-    NoHost noHost;
+    QuietHost quiet;
     kuflomat::SeededDraw dice;
-    const kuflomat::Game fresh(noHost, dice);
+    const kuflomat::Game fresh(quiet, dice);
 
     kuflomat::Game& old = sittings->game();
     // A game well under way: bought, expanded, guarded, tricks played, settings changed.

@@ -4,6 +4,7 @@
 
 #include "bindings.h"
 #include "game.h"
+#include "quiet_host.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,6 @@
 #include <utility>
 
 namespace {
-
-class QuietHost : public kuflomat::Host {
-public:
-    void showMessage(const std::string&, const std::string&, kuflomat::Icon) override {}
-    void beep() override {}
-    void requestEnd() override {}
-    void closeMainWindow() override {}
-    void openUrl(const std::string&) override {}
-    std::int64_t clockSeconds() override { return 0; }
-};
 
 class FixedDraw : public kuflomat::DrawSource {
 public:

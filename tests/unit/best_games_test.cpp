@@ -134,8 +134,9 @@ TEST(BestGames, ATextOutOfItsFormIsNotRead)
     for (const Case& c : cases) {
         const ParsedBestGames parsed = parseBestGames(c.text);
         EXPECT_EQ(parsed.reading, c.reading) << c.text;
-        if (c.reading != ListReading::Fine)
+        if (c.reading != ListReading::Fine) {
             EXPECT_TRUE(parsed.list.games().empty()) << c.text;
+        }
     }
 }
 

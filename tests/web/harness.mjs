@@ -275,18 +275,20 @@ export async function closeBoxesUntilTheEnd(page, timeout = 60000) {
 }
 
 // Whether a mouse click at the middle of the element reaches it (not covered, not inert).
-// Opcje opened as a player with the keys does: Alt+G for the Gra menu, up twice from its top
-// (round past Zakończ), Enter.
-export async function openOptionsByKeys(page) {
+// A window opened from its menu as a player with the keys does: Alt and the menu's letter, up
+// `ups` entries from its top (round past the last), Enter.
+export async function openFromMenuByKeys(page, letter, ups, win) {
   await page.focus(controlSel('MainForm', 'Button1'));
   await page.keyboard.down('Alt');
-  await page.keyboard.press('KeyG');
+  await page.keyboard.press(`Key${letter}`);
   await page.keyboard.up('Alt');
-  await page.keyboard.press('ArrowUp');
-  await page.keyboard.press('ArrowUp');
+  for (let i = 0; i < ups; ++i) await page.keyboard.press('ArrowUp');
   await page.keyboard.press('Enter');
-  await waitFor(page, () => !document.querySelector('[data-window="OpcjeForm"]').hidden);
+  await waitFor(page, (w) => !document.querySelector(`[data-window="${w}"]`).hidden, win);
 }
+
+// Opcje: Alt+G for the Gra menu, up twice from its top (round past Zakończ).
+export const openOptionsByKeys = (page) => openFromMenuByKeys(page, 'G', 2, 'OpcjeForm');
 
 export function reachable(page, selector) {
   return page.$eval(selector, (el) => {

@@ -3,7 +3,7 @@
 // bar, forced colours, and the phone's Tab order.
 import { writeFileSync } from 'node:fs';
 import puppeteer from 'puppeteer-core';
-import { controlSel, equal, expect, firefox, focusedBoxTakesKeys, openGame, openOptionsByKeys, setPaused, sleep, waitFor, windowSel } from './harness.mjs';
+import { controlSel, equal, expect, firefox, focusedBoxTakesKeys, openFromMenuByKeys, openGame, openOptionsByKeys, setPaused, sleep, waitFor, windowSel } from './harness.mjs';
 
 // ---- Chromium's whole accessibility tree, as a screen reader gets it.
 
@@ -128,16 +128,8 @@ const windows = [
   ['HelpForm', 'Button2', [{ role: 'textbox', name: 'Pomoc' }]],
 ];
 
-
-async function openAbout(page) {
-  await page.focus(controlSel('MainForm', 'Button1'));
-  await page.keyboard.down('Alt');
-  await page.keyboard.press('KeyP');
-  await page.keyboard.up('Alt');
-  await page.keyboard.press('ArrowUp');
-  await page.keyboard.press('Enter');
-  await waitFor(page, () => !document.querySelector('[data-window="AboutForm"]').hidden);
-}
+// O programie: Alt+P for the Pomoc menu, up once from its top.
+const openAbout = (page) => openFromMenuByKeys(page, 'P', 1, 'AboutForm');
 
 // A dialog opened by a tap on its menu's title and entry.
 async function openByMenu(page, title, entry, win) {
@@ -169,7 +161,6 @@ async function readOnce(browser, url, polish) {
   return faults;
 }
 
-
 // Where the focus is: "Window.control", "box Tak" for a box's button, or the element's tag.
 function focusedName(page) {
   return page.evaluate(() => {
@@ -196,7 +187,6 @@ async function tabRing(page) {
 // Whether the focused control is a button or a check box: the arrows move on from those alone.
 const onPressable = (page) => page.evaluate(() => document.activeElement instanceof HTMLButtonElement ||
   (document.activeElement instanceof HTMLInputElement && document.activeElement.type === 'checkbox'));
-
 
 // ---- What the eye sees, from screenshots.
 
@@ -279,7 +269,6 @@ async function drawnActive(page, selector) {
   return b - r > 40 && b - g > 20;
 }
 
-
 // The mean colour of a rectangle of a screenshot's rows.
 const mean = (rows, x0, y0, x1, y1) => {
   const picked = rows.slice(y0, y1).flatMap((row) => row.slice(x0, x1));
@@ -313,7 +302,6 @@ async function barColour(page, selector) {
   const bar = await rectOf(page, `${selector} > .titlebar`);
   return mean(await shot(page, { x: bar.x + bar.width - 44, y: bar.y + bar.height / 2 - 1, width: 12, height: 2 }), 0, 0, 12, 2);
 }
-
 
 // The controls Tab reaches in a window, in the order the eye reads them down the screen: a row
 // before the rows below it, and in a row from the left.
@@ -375,7 +363,6 @@ function readAgainstColumn(win, order) {
   }
   return faults;
 }
-
 
 // What forced colours leave too faint in the game, as `where` ("chromium-dark") draws it.
 async function forcedColourFaults(page, where, screenshots) {
