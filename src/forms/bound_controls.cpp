@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "clickable_label.h"
+#include "screen_reader.h"
 #include "spoken_notice.h"
 
 #include "spoken_news.h"
@@ -123,6 +124,7 @@ void BoundControls::show(const kuflomat::Game& state)
             auto* slider = static_cast<QSlider*>(control.widget);
             const QSignalBlocker quiet(slider);
             slider->setValue(value.number(state, value.argument));
+            describePosition(slider);
             break;
         }
         case layout::Property::Checked: {

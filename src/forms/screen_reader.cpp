@@ -4,8 +4,10 @@
 
 #include "accessible_names.h"
 
+#include "catalogue.h"
 #include "clickable_label.h"
 
+#include <QAbstractSlider>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QVariant>
@@ -115,6 +117,10 @@ void nameControls(const DesignedControls& controls, const layout::Window& design
         }
         if (!read.description.empty())
             widget->setAccessibleDescription(shown(read.description));
+        if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+            describePosition(slider);
+            QObject::connect(slider, &QAbstractSlider::valueChanged, slider, [slider] { describePosition(slider); });
+        }
         if (!read.readAs.empty()) {
             widget->setProperty(kReadAs, shown(read.readAs));
             if (auto* label = qobject_cast<QLabel*>(widget))
@@ -129,6 +135,14 @@ void renameCaption(QLabel* label)
     if (readAs.isValid())
         label->setAccessibleName(
             QString::fromStdString(layout::readCaption(readAs.toString().toStdString(), label->text().toStdString())));
+}
+
+void describePosition(QAbstractSlider* slider)
+{
+    // Qt tells a screen reader of the new description; the same one again would be said again.
+    const QString words = i18n::translated("%1 z %2").arg(slider->value()).arg(slider->maximum());
+    if (slider->accessibleDescription() != words)
+        slider->setAccessibleDescription(words);
 }
 
 std::string captionReading(const QLabel* label)

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class QAbstractSlider;
 class QLabel;
 
 namespace forms {
@@ -19,6 +20,11 @@ void nameControls(const DesignedControls& controls, const layout::Window& design
 
 // Reads a changing caption again after `label` got a new one.
 void renameCaption(QLabel* label);
+
+// Describes a slider by its position in words, "5 z 10" in the player's language: the bare number
+// says little, and the description is what the platform's accessibility carries. Call again
+// whenever the position is set with the slider's signals blocked.
+void describePosition(QAbstractSlider* slider);
 
 // The words a changing caption is read with ("Ilość kasy: %1 zł"), UTF-8; empty for a label
 // that is read as it shows.

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # What a screen reader hears of the game through AT-SPI: the notifications it speaks as they are
 # shown (as Orca speaks a desktop's notifications), listened to as the reader listens. The standing
-# when asked for from the menu, a purchase's result once, and nothing from the captions that
-# change every few seconds. In the game's language: Polish, or English when LANGUAGE asks for it,
+# when asked for from the menu, a purchase's result once, the speed's position in words as it
+# moves, and nothing from the captions that change every few seconds. In the game's language: Polish, or English when LANGUAGE asks for it,
 # the money with the separator of the locale.
 #   screen_reader_hears.py        (the game already running on this session's bus)
 import os
@@ -16,6 +16,7 @@ from gi.repository import GLib
 from screen_reader_actions import app, fail, find, window
 
 heard = []
+described = []
 
 # What the player finds and hears in each language; {cash} is the money as the locale writes it.
 WORDS = {
@@ -26,6 +27,9 @@ WORDS = {
         "campaign": "Reklamuj: Ulotki - 200 zł",
         "bought": r"Zrobione: Reklamuj: Ulotki - 200 zł\. Kasa: {cash} zł\.",
         "cash": r"-?\d+(,\d+)?",
+        "options": "Opcje",
+        "speed": "Szybkość gry",
+        "position": "{} z 10",
     },
     "en": {
         "standing entry": "Game status",
@@ -34,6 +38,9 @@ WORDS = {
         "campaign": "Advertise: Flyers - 200 zł",
         "bought": r"Done: Advertise: Flyers - 200 zł\. Cash: {cash} zł\.",
         "cash": r"-?\d+(\.\d+)?",
+        "options": "Options",
+        "speed": "Game speed",
+        "position": "{} of 10",
     },
 }
 words = WORDS["en" if os.environ.get("LANGUAGE", "").startswith("en") else "pl"]
@@ -47,6 +54,12 @@ def on_showing(event):
     source = event.source
     if event.detail1 and source is not None and source.getRoleName() == "notification":
         heard.append(source.name)
+
+
+def on_description(event):
+    source = event.source
+    if source is not None and source.getRoleName() == "slider":
+        described.append(source.description)
 
 
 def pump(seconds):
@@ -98,6 +111,26 @@ def main():
     press(find(dialog, "push button", words["campaign"]))
     hear("a campaign bought", said("bought"))
     press(find(dialog, "push button", "OK"))
+
+    # The speed's slider says its position in words, and says it again as a reader moves it.
+    pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
+    press(find(main_window, "menu item", words["options"]))
+    options = window(game, words["options"])
+    speed = find(options, "slider", words["speed"])
+    if speed is None:
+        fail("no slider %r" % words["speed"])
+    if speed.description != words["position"].format(5):
+        fail("the speed's slider is described as %r" % speed.description)
+    speed.queryValue().currentValue = 6
+    for _ in range(200):
+        pump(0.05)
+        if words["position"].format(6) in described:
+            break
+    else:
+        fail("the slider moved to 6: heard %r" % described)
+    print("%-24s heard %r" % ("the speed moved", words["position"].format(6)))
+    speed.queryValue().currentValue = 5
+    press(find(options, "push button", "OK"))
 
     # Days go by (a day every 4 s at the game's speed): the cash and the day change, unsaid.
     pump(9)

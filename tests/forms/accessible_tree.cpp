@@ -137,6 +137,7 @@ private slots:
     void everyWindowHoldsTogether();
     void menuBarReadsItsTitlesAndKeys();
     void theLinkIsFollowedByItsAction();
+    void theSliderDescribesItsPosition();
 
 private:
     std::unique_ptr<GameWindows> windows;
@@ -331,6 +332,29 @@ void AccessibleTreeTest::theLinkIsFollowedByItsAction()
     QVERIFY(link && link->actionInterface());
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(windows->host.openedUrls, std::vector<std::string>{kuflomat::kMakerUrl});
+}
+
+// The speed's position in words, as the player moves it and as the game sets it.
+void AccessibleTreeTest::theSliderDescribesItsPosition()
+{
+    windows = std::make_unique<GameWindows>();
+    windows->stopTimers();
+    QWidget* options = designedWindow("OpcjeForm");
+    options->show();
+    QVERIFY(QTest::qWaitForWindowActive(options));
+    auto* track = options->findChild<QWidget*>(QStringLiteral("track"));
+    QAccessibleInterface* node = reader(track);
+    QVERIFY(node && node->valueInterface());
+    QCOMPARE(node->text(QAccessible::Description), QStringLiteral("5 z 10"));
+    QTest::keyClick(track, Qt::Key_Right);
+    QCOMPARE(node->valueInterface()->currentValue().toInt(), 6);
+    QCOMPARE(node->text(QAccessible::Description), QStringLiteral("6 z 10"));
+    QTest::keyClick(track, Qt::Key_End);
+    QCOMPARE(node->text(QAccessible::Description), QStringLiteral("10 z 10"));
+    windows->game.setTrackPosition(2);
+    windows->host.stateChanged();
+    QCOMPARE(node->valueInterface()->currentValue().toInt(), 2);
+    QCOMPARE(node->text(QAccessible::Description), QStringLiteral("2 z 10"));
 }
 
 QTEST_MAIN(AccessibleTreeTest)
