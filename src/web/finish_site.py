@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Finishes the built site: preloads the modules of the page's script in the page, writes the
-offline worker with this build's id and files, then stores a brotli and a gzip copy beside
-every file worth compressing, for any static host (and scripts/serve-web.mjs) to send as they are.
+words for a browser without script in every language beside the Polish, writes the offline worker
+with this build's id and files, then stores a brotli and a gzip copy beside every file worth
+compressing, for any static host (and scripts/serve-web.mjs) to send as they are.
 
     finish_site.py SITE_DIR WORKER_TEMPLATE
 
@@ -14,6 +15,7 @@ them is a new worker, which replaces the whole cache at once.
 """
 import gzip
 import hashlib
+import html
 import json
 import os
 import re
@@ -63,6 +65,37 @@ def preload_modules(site):
     write_if_changed(path, marks.sub(lambda m: m.group(1) + preloads, page, count=1).encode('utf-8'))
 
 
+# The words for a browser without script: each Polish paragraph with each catalogue's translation
+# after it, in its own language, for no script can translate them (src/i18n/noscript_template.cmake
+# makes the template's entries of them).
+NOSCRIPT = re.compile(r'(<noscript>)(.*?)(</noscript>)', re.S)
+POLISH = re.compile(r'<p lang="pl">(.*?)</p>', re.S)
+CATALOGUES = 'catalogues.js'
+
+
+def translate_noscript(site):
+    path = os.path.join(site, 'index.html')
+    try:
+        with open(os.path.join(site, CATALOGUES), encoding='utf-8') as f:
+            source = f.read()
+    except FileNotFoundError:
+        return
+    catalogues = json.loads(source[source.index('{'):source.rindex('}') + 1])
+    with open(path, encoding='utf-8') as f:
+        page = f.read()
+
+    def paragraphs(block):
+        written = []
+        for polish in POLISH.finditer(block.group(2)):
+            text = html.unescape(polish.group(1))
+            written.append(polish.group(0))
+            written += [f'<p lang="{language}">{html.escape(catalogue[text], quote=False)}</p>'
+                        for language, catalogue in sorted(catalogues.items()) if catalogue.get(text)]
+        return block.group(1) + '\n'.join(written) + block.group(3)
+
+    write_if_changed(path, NOSCRIPT.sub(paragraphs, page).encode('utf-8'))
+
+
 def install_only(site):
     """The manifest's images that the page itself does not name (the launchers' icons, the install
     prompt's screenshot): a browser fetches them when it installs the page, online, so the offline
@@ -104,6 +137,7 @@ def write_if_changed(path, data):
 def main():
     site, template = sys.argv[1], sys.argv[2]
     preload_modules(site)
+    translate_noscript(site)
     files = site_files(site)
     digest = hashlib.sha256()
     for path in files:

@@ -139,7 +139,23 @@ async function englishScreenReader({ browser, url }) {
   equal(page.errors.length, 0, `page errors ${page.errors}`);
 }
 
+// A browser without script reads why there is no game, in Polish and in English, each in its
+// own language.
+async function withoutScript({ browser, url, screenshots }) {
+  const page = await browser.newPage();
+  await page.setJavaScriptEnabled(false);
+  await page.goto(url);
+  const said = await page.$$eval('noscript p', (all) => all.map((p) => ({ lang: p.lang, text: p.textContent, shown: p.getClientRects().length > 0 })));
+  await page.screenshot({ path: `${screenshots}/without-script.png` });
+  equal(JSON.stringify(said), JSON.stringify([
+    { lang: 'pl', text: 'Kuflomat potrzebuje JavaScriptu i WebAssembly.', shown: true },
+    { lang: 'en', text: 'Kuflomat needs JavaScript and WebAssembly.', shown: true },
+  ]), 'the page without script');
+  await page.close();
+}
+
 export const stories = {
+  'without script, the page says why in Polish and English': withoutScript,
   'English texts with the decimal point': (context) => separatorAndTexts(context, 'en'),
   'Polish texts with the decimal comma': (context) => separatorAndTexts(context, 'pl'),
   'the English end screen and its chart': englishEndScreen,

@@ -1,0 +1,28 @@
+# The page's words for a browser without script (each <p lang="pl"> of index.html's <noscript>) as
+# a template beside xgettext's: no script can translate them, so the site's build writes each
+# language's paragraph beside the Polish one (src/web/finish_site.py).
+#   cmake -DSOURCE_DIR=... -DPAGE=src/web/page/index.html -DOUT=noscript.pot -P noscript_template.cmake
+file(READ ${SOURCE_DIR}/${PAGE} page)
+set(template "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\"Content-Transfer-Encoding: 8bit\\n\"\n")
+string(FIND "${page}" "<noscript>" start)
+string(FIND "${page}" "</noscript>" end)
+if(start GREATER -1 AND end GREATER start)
+  math(EXPR length "${end} - ${start}")
+  string(SUBSTRING "${page}" ${start} ${length} block)
+  string(SUBSTRING "${page}" 0 ${start} before)
+  string(REGEX MATCHALL "\n" lines "${before}")
+  list(LENGTH lines line)
+  math(EXPR line "${line} + 1")
+  string(REGEX MATCHALL "<p lang=\"pl\">[^<]*</p>" paragraphs "${block}")
+  foreach(paragraph IN LISTS paragraphs)
+    string(REGEX REPLACE "^<p lang=\"pl\">(.*)</p>$" "\\1" text "${paragraph}")
+    string(REPLACE "&lt;" "<" text "${text}")
+    string(REPLACE "&gt;" ">" text "${text}")
+    string(REPLACE "&quot;" "\"" text "${text}")
+    string(REPLACE "&amp;" "&" text "${text}")
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    string(APPEND template "\n#: ${PAGE}:${line}\nmsgid \"${text}\"\nmsgstr \"\"\n")
+  endforeach()
+endif()
+file(WRITE ${OUT} "${template}")
