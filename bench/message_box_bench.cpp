@@ -70,18 +70,16 @@ Moment oneBoxFromItsTimer()
     Moment fired;
     QEventLoop wait;
     toolkit::ReentrantTimer* timer = nullptr;
+    // The handler runs straight from the timer's own clock falling due: its first step is the
+    // firing.
     toolkit::ReentrantTimer day(1, [&] {
+        if (fired.wall == 0)
+            fired = Moment::now();
         timer->setInterval(0);  // one tick only
         toolkit::showMessageBox("Twój kumpel oddał ci stary dług - 500 zł", "Kuflomat", toolkit::BoxIcon::Information);
         wait.quit();
     });
     timer = &day;
-    // The timer's own clock, which falls due first; its tick is then posted to the handler.
-    auto* clock = day.findChild<QTimer*>();
-    QObject::connect(clock, &QTimer::timeout, [&] {
-        if (fired.wall == 0)
-            fired = Moment::now();
-    });
     wait.exec();
     return {watch.drawn.wall - fired.wall, watch.drawn.cpu - fired.cpu};
 }

@@ -1,5 +1,7 @@
 #include "nested_loops.h"
 
+#include "timer.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -30,6 +32,7 @@ void post(Waiting& w)
 NestedLoop::NestedLoop()
 {
     ++depth;
+    letTimersFallDueInANestedLoop();
 }
 
 NestedLoop::~NestedLoop()

@@ -18,6 +18,14 @@ std::vector<ReentrantTimer*> everyTimer;
 
 }  // namespace
 
+// How the handler re-enters: Qt never delivers a timer's timeout again while that timer's own
+// timeout is still being delivered (the ticks falling due meanwhile are dropped), but a timer
+// started anew is a timer of its own. So the handler runs straight from the clock's timeout, and
+// only when it enters a nested loop (the toolkit's message boxes and dialogs say so) does the
+// clock hand its counting to `rest_`, due when the clock would have fallen due next (to Qt's
+// millisecond); `rest_` then starts the clock afresh and ticks. The ticks of a waiting handler
+// are thus delivered by the nested loop: the handler runs again, nested. A quiet tick costs no
+// more than the timeout itself.
 ReentrantTimer::ReentrantTimer(int intervalMs, std::function<void()> onTimer, QObject* parent)
     : QObject(parent), onTimer_(std::move(onTimer))
 {
@@ -31,18 +39,20 @@ ReentrantTimer::ReentrantTimer(int intervalMs, std::function<void()> onTimer, QO
     timer_.setSingleShot(false);
     rest_.setTimerType(Qt::PreciseTimer);
     rest_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, &ReentrantTimer::fallDue);
+    connect(&timer_, &QTimer::timeout, this, &ReentrantTimer::clockFellDue);
     connect(&rest_, &QTimer::timeout, this, &ReentrantTimer::restElapsed);
     timer_.setInterval(intervalMs);
     everyTimer.push_back(this);
     if (paused)
         restMs_ = intervalMs > 0 ? intervalMs : -1;
     else if (intervalMs > 0)
-        timer_.start();
+        startClock();
 }
 
 ReentrantTimer::~ReentrantTimer()
 {
+    for (ClockDelivery* delivery = deliveries_; delivery != nullptr; delivery = delivery->outer)
+        delivery->timerGone = true;
     everyTimer.erase(std::remove(everyTimer.begin(), everyTimer.end(), this), everyTimer.end());
 }
 
@@ -62,10 +72,19 @@ void ReentrantTimer::setInterval(int intervalMs)
         return;
     }
     // QTimer::start() restarts the wait from now. A timer without a positive interval never falls due.
-    if (intervalMs > 0)
-        timer_.start();
-    else
+    if (intervalMs > 0) {
+        startClock();
+    } else {
         timer_.stop();
+        clockInItsTimeout_ = false;
+    }
+}
+
+// A clock started anew is not held by the delivery of its old timeout.
+void ReentrantTimer::startClock()
+{
+    timer_.start();
+    clockInItsTimeout_ = false;
 }
 
 void ReentrantTimer::pause()
@@ -92,23 +111,44 @@ void ReentrantTimer::resume()
     }
 }
 
-// The rest of the interval after a pause is over: the tick, and the whole interval again from now.
+void ReentrantTimer::clockFellDue()
+{
+    // The handler may end this timer's life (a game replaced); nothing of it is touched then.
+    ClockDelivery delivery{false, deliveries_};
+    deliveries_ = &delivery;
+    clockInItsTimeout_ = true;
+    fallDue();
+    if (delivery.timerGone)
+        return;
+    deliveries_ = delivery.outer;
+    // Whatever ran nested meanwhile, this delivery is over: a clock started since is not held.
+    clockInItsTimeout_ = false;
+}
+
+// The rest of the interval is over: the tick, and the whole interval again from now.
 void ReentrantTimer::restElapsed()
 {
     if (timer_.interval() > 0)
-        timer_.start();
+        startClock();
     fallDue();
 }
 
-// QTimer's timeout only posts the tick. The timer event is thus over at once, so Qt keeps
-// counting while the handler waits in a nested event loop, and the next tick that falls due is
-// delivered by that loop: the handler runs again, nested.
+void ReentrantTimer::handTheCountingOver()
+{
+    if (!clockInItsTimeout_ || !timer_.isActive())
+        return;
+    clockInItsTimeout_ = false;
+    const int left = timer_.remainingTime();
+    timer_.stop();
+    rest_.start(std::max(left, 0));
+}
+
 void ReentrantTimer::fallDue()
 {
     if (pending_)
         return;  // at most one tick per timer is pending
     pending_ = true;
-    QMetaObject::invokeMethod(this, &ReentrantTimer::deliver, Qt::QueuedConnection);
+    deliver();
 }
 
 void ReentrantTimer::deliver()
@@ -126,7 +166,7 @@ void ReentrantTimer::deliver()
         resumeBelowBoxLimit(this, [this] { deliver(); });
         return;
     }
-    pending_ = false;  // first, so that a tick falling due while the handler waits is posted again
+    pending_ = false;  // first, so that a tick falling due while the handler waits is delivered
     if (onTimer_)
         onTimer_();
 }
@@ -147,6 +187,12 @@ void setTimersPaused(bool on)
 bool timersPaused()
 {
     return paused;
+}
+
+void letTimersFallDueInANestedLoop()
+{
+    for (ReentrantTimer* timer : everyTimer)
+        timer->handTheCountingOver();
 }
 
 }  // namespace toolkit

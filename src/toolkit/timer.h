@@ -1,7 +1,7 @@
 // A timer with the semantics the game's rules are written for: its handler is called again,
-// nested, when the timer falls due while the handler still waits in a message box; at most one
-// tick per timer is pending. While the most boxes wait (kMaxOpenBoxes), a tick stays pending.
-// All of them can be paused at once; each then keeps the rest of its interval.
+// nested, when the timer falls due while the handler still waits in a message box or a dialog; at
+// most one tick per timer is pending. While the most boxes wait (kMaxOpenBoxes), a tick stays
+// pending. All of them can be paused at once; each then keeps the rest of its interval.
 #pragma once
 
 #include <QObject>
@@ -25,19 +25,34 @@ public:
 
 private:
     friend void setTimersPaused(bool paused);
+    friend void letTimersFallDueInANestedLoop();
     void pause();
     void resume();
+    void startClock();
+    void clockFellDue();
     void restElapsed();
+    void handTheCountingOver();
     void fallDue();
     void deliver();
 
     QTimer timer_;
-    QTimer rest_;  // after a pause: the part of the interval that was left, once
+    // After a pause, or once a handler has entered a nested loop: the part of the interval that
+    // was left, once.
+    QTimer rest_;
     std::function<void()> onTimer_;
     bool pending_ = false;
     // The tick came due to be delivered while paused: it is delivered on resumption.
     bool heldByThePause_ = false;
+    // The clock's own timeout is being delivered: Qt delivers no further timeout of it until that
+    // one returns.
+    bool clockInItsTimeout_ = false;
     int restMs_ = -1;  // while paused: what is left of the interval; -1, nothing to count
+    // The clock's timeouts being delivered on the stack, innermost first.
+    struct ClockDelivery {
+        bool timerGone;
+        ClockDelivery* outer;
+    };
+    ClockDelivery* deliveries_ = nullptr;
 };
 
 // Holds every ReentrantTimer still (paused) or lets them go on. The time spent paused does not
@@ -46,5 +61,10 @@ private:
 // boxes and dialogs are not affected.
 void setTimersPaused(bool paused);
 bool timersPaused();
+
+// Called as a message box or a dialog starts its event loop, nested under whatever handler opened
+// it: every timer whose handler is running from its clock's timeout hands its counting to a fresh
+// Qt timer, so that it falls due in that loop at the moment it would have anyway.
+void letTimersFallDueInANestedLoop();
 
 }  // namespace toolkit

@@ -124,12 +124,9 @@ void TimerPauseTest::aPendingTickStaysPendingUntilTheResumption()
     const Unpause unpause;
     int calls = 0;
     ReentrantTimer timer(50, [&] { ++calls; });
-    // Paused right after the tick has been posted and before it is delivered.
-    QTimer* clock = clockOf(timer);
-    const QMetaObject::Connection pauseOnTick =
-        connect(clock, &QTimer::timeout, this, [] { toolkit::setTimersPaused(true); });
-    QTRY_VERIFY_WITH_TIMEOUT(toolkit::timersPaused(), 5000);
-    disconnect(pauseOnTick);
+    // A tick Qt is already delivering as the pause comes: it falls due paused.
+    toolkit::setTimersPaused(true);
+    QVERIFY(QMetaObject::invokeMethod(clockOf(timer), "timeout", Qt::DirectConnection));
     QTest::qWait(200);
     QCOMPARE(calls, 0);
 

@@ -41,6 +41,7 @@ private slots:
     void handlerWaitingInBoxIsCalledAgainNested();
     void nestedHandlersReturnInnermostFirst();
     void atMostOneTickPending();
+    void aWaitingHandlerKeepsTheMomentItsTimerFallsDue();
     void sameIntervalLeavesTheWait();
     void changedIntervalRestartsTheWait();
     void intervalZeroNeverFallsDue();
@@ -127,8 +128,9 @@ void TimerTest::nestedHandlersReturnInnermostFirst()
     QCOMPARE(order, (QStringList{QStringLiteral("nested returned"), QStringLiteral("outer returned")}));
 }
 
-// White-box: QTimer's timeout only posts the tick, behind a flag. However often it falls due before
-// the posted tick is delivered, the handler runs once.
+// White-box: a tick that falls due while the one before is still held (here by the pause) is
+// not added to it. However often the clock falls due meanwhile, the handler runs once when the
+// tick is let go; a free timer then runs its handler at once, from the clock's timeout.
 void TimerTest::atMostOneTickPending()
 {
     int calls = 0;
@@ -136,17 +138,67 @@ void TimerTest::atMostOneTickPending()
     auto* clock = timer.findChild<QTimer*>();
     QVERIFY(clock);
     QCOMPARE(clock->interval(), 60000);
+    toolkit::setTimersPaused(true);
     for (int i = 0; i < 5; ++i)
         QVERIFY(QMetaObject::invokeMethod(clock, "timeout", Qt::DirectConnection));
-    QCOMPARE(calls, 0);  // only posted
+    QCoreApplication::processEvents();
+    QCOMPARE(calls, 0);  // held
+    toolkit::setTimersPaused(false);
     QCoreApplication::processEvents();
     QCOMPARE(calls, 1);
     QCoreApplication::processEvents();
     QCOMPARE(calls, 1);
-    // Once delivered, the next time it falls due posts again.
     QVERIFY(QMetaObject::invokeMethod(clock, "timeout", Qt::DirectConnection));
-    QCoreApplication::processEvents();
     QCOMPARE(calls, 2);
+    QVERIFY(QMetaObject::invokeMethod(clock, "timeout", Qt::DirectConnection));
+    QCOMPARE(calls, 3);
+}
+
+// A handler that waits in a box does not move the moment its timer falls due next: the counting
+// goes on from where it was (read from the wait left before and during the wait, bounded by a
+// stopwatch, never by a guess of how long a step takes), and the handler runs again then.
+void TimerTest::aWaitingHandlerKeepsTheMomentItsTimerFallsDue()
+{
+    support::armWatchdog(kHang);
+    constexpr int kInterval = 60000;
+    int calls = 0;
+    int leftBefore = -1;
+    int leftWhileWaiting = -1;
+    qint64 waited = -1;
+    bool waitCounted = false;
+    QElapsedTimer sinceBefore;
+    ReentrantTimer timer(kInterval, [&] {
+        if (++calls > 1)
+            return;
+        QTimer::singleShot(0, [&] {
+            const QList<QTimer*> clocks = timer.findChildren<QTimer*>();
+            int active = 0;
+            for (QTimer* clock : clocks)
+                if (clock->isActive()) {
+                    ++active;
+                    leftWhileWaiting = clock->remainingTime();
+                }
+            waited = sinceBefore.elapsed();
+            waitCounted = active == 1;
+            support::pressOk(support::boxWithText(QStringLiteral("Czekam dalej")));
+        });
+        toolkit::showMessageBox(QStringLiteral("Czekam dalej"), QStringLiteral("Kuflomat"), BoxIcon::Information);
+    });
+    auto* clock = timer.findChild<QTimer*>();
+    QVERIFY(clock);
+    QTest::qWait(250);
+    leftBefore = clock->remainingTime();
+    sinceBefore.start();
+    QVERIFY(QMetaObject::invokeMethod(clock, "timeout", Qt::DirectConnection));
+    QVERIFY(!support::watchdogFired());
+    QCOMPARE(calls, 1);
+    QVERIFY(waitCounted);
+    QVERIFY2(leftBefore > 0 && leftBefore < kInterval - 200, qPrintable(QString::number(leftBefore)));
+    QVERIFY2(leftWhileWaiting <= leftBefore + 1 && leftWhileWaiting >= leftBefore - waited - 1,
+             qPrintable(QStringLiteral("%1 ms left before, %2 while waiting %3 ms")
+                            .arg(leftBefore)
+                            .arg(leftWhileWaiting)
+                            .arg(waited)));
 }
 
 // Set again to the interval it has, a timer keeps the moment it falls due: the wait left only
