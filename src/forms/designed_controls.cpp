@@ -271,8 +271,8 @@ GameCaption::GameCaption(QLabel* label)
       reading(captionReading(label))
 {
     label->setAutoFillBackground(true);
-    if (shaped)  // what money and days are written with
-        shaped->prepareGlyphsOnceShown(QStringLiteral("0123456789,.-"));
+    if (shaped)  // what money and days are written with (a large sum with its exponent)
+        shaped->prepareGlyphsOnceShown(QStringLiteral("0123456789,.-E+ "));
 }
 
 void GameCaption::show(const std::string& caption)

@@ -27,6 +27,8 @@ private slots:
 
 namespace {
 
+const QString kMoneyAndDays = QStringLiteral("0123456789,.-E+ ");
+
 // A label as the windows make those the game writes.
 template <class Label>
 Label* makeLabel(QWidget* parent, const QFont& font, const QPoint& at)
@@ -62,9 +64,11 @@ void ShapedLabelTest::drawsAndMeasuresAsALabel_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<int>("stretch");
     QTest::addColumn<QStringList>("texts");
-    const QStringList money{"1000 ", "990,099975585938 ", "7 ", "-123456,5 ", "1,0000000000000001e+38 ", "0 "};
+    const QStringList money{"1000 ", "990,099975585938 ",    "7 ",          "-123456,5 ", "1,0000000000000001e+38 ",
+                            "0 ",    "1,23456784076636E16 ", "-493570368 ", "1111,11 "};
     QTest::newRow("cash") << "Times New Roman" << 13 << true << 0 << money;
-    QTest::newRow("day") << "Times New Roman" << 13 << true << 0 << QStringList{"1", "2", "10", "9", "2147483647", "1"};
+    QTest::newRow("day") << "Times New Roman" << 13 << true << 0
+                         << QStringList{"1", "2", "10", "9", "11", "111", "2147483647", "1"};
     QTest::newRow("stretched") << "Times New Roman" << 13 << false << 94 << money;
     QTest::newRow("base face") << "MS Sans Serif" << 11 << false << 0 << money;
     QTest::newRow("empty between") << "Times New Roman" << 13 << true << 0 << QStringList{"12 ", "", "3 ", " ", "45 "};
@@ -91,8 +95,12 @@ void ShapedLabelTest::drawsAndMeasuresAsALabel()
     shaped->setText(texts.front());
     plain->resize(toolkit::labelSize(plain));
     shaped->resize(toolkit::labelSize(shaped));
+    // As the game's windows make them: the characters of money and days are composed, not
+    // shaped, once the label has been drawn.
+    shaped->prepareGlyphsOnceShown(kMoneyAndDays);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
 
     for (const QString& text : texts) {
         plain->setText(text);
@@ -116,6 +124,15 @@ void ShapedLabelTest::drawsAndMeasuresAsALabel()
     shaped->setFont(font);
     QCOMPARE(shaped->sizeHint(), plain->sizeHint());
     QCOMPARE(shaped->grab().toImage(), plain->grab().toImage());
+    // Then new texts in that font, once it has been drawn in it.
+    QCoreApplication::processEvents();
+    for (const QString& text : texts) {
+        plain->setText(text);
+        plain->resize(toolkit::labelSize(plain));
+        shaped->showText(text);
+        QCOMPARE(shaped->size(), plain->size());
+        QCOMPARE(shaped->grab().toImage(), plain->grab().toImage());
+    }
 }
 
 // A label the line does not describe measures and draws through QLabel itself.
