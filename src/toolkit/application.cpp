@@ -104,7 +104,10 @@ void showExceptionReport(const QString& text)
 
 void requestEnd()
 {
+    const bool first = !ending;
     ending = true;
+    if (first)
+        hideEveryBoxForTheEnd();
     // Not quit(): that first closes every window. exit() makes every running event loop return
     // and the later ones return at once; the application then ends with code 0.
     QCoreApplication::exit(0);

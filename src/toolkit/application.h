@@ -33,9 +33,10 @@ private:
 void showExceptionReport(const QString& text);
 
 // Ends the application once control is back in its main event loop (exit code 0); every running
-// nested loop returns, and windows stay as they are. From then on no handler starts: no timer
-// fires, no input or queued call is delivered, nothing is painted, and no message box opens, so
-// the handlers that wait in boxes unwind at once.
+// nested loop returns, the open message boxes leave the screen at once, and the other windows stay
+// as they are. From then on no handler starts: no timer fires, no input or queued call is
+// delivered, nothing is painted, and no message box opens, so the handlers that wait in boxes
+// unwind at once.
 void requestEnd();
 
 // Whether the end has been requested.

@@ -398,6 +398,16 @@ void showMessageBox(const QString& text, const QString& caption, BoxIcon icon)
     delete box.data();
 }
 
+void hideEveryBoxForTheEnd()
+{
+    // Oldest first: each box then leaves from under newer ones, so the window system uncovers,
+    // exposes and activates none of the others on its way out, and each box's window, already
+    // hidden, is later destroyed without a round of its own to the display.
+    for (const ShownBox& shown : shownBoxes)
+        if (shown.box && shown.box->isVisible())
+            shown.box->hide();
+}
+
 void closeEveryBox()
 {
     // Every box waits in a loop of its own; each loop returns once control is back in it.

@@ -25,6 +25,10 @@ void showMessageBox(const QString& text, const QString& caption, BoxIcon icon);
 // Closes every box that showMessageBox has open: each returns once control is back in its wait.
 void closeEveryBox();
 
+// Takes every open box off the screen at once, as the end of the application begins; each is
+// deleted as its wait unwinds.
+void hideEveryBoxForTheEnd();
+
 // The whole text a box was given. A box shows a text too long for the screen cut, and a run of
 // letters longer than any word broken where its lines end.
 QString wholeText(const QMessageBox* box);

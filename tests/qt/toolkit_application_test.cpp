@@ -326,9 +326,19 @@ void ApplicationTest::endRequestEndsLoopsButLeavesWindows()
     bool boxReturnedUnanswered = false;
     bool laterBoxReturnedAtOnce = false;
     bool handlerFinished = false;
+    qsizetype boxesBeforeTheRequest = -1;
+    qsizetype boxesAfterTheRequest = -1;
     QTimer::singleShot(0, [&] {
-        // A handler waiting in a box; the end is requested meanwhile.
-        QTimer::singleShot(0, [] { toolkit::requestEnd(); });
+        // A handler waiting in a box, a second box over it; the end is requested meanwhile.
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, [&] {
+                boxesBeforeTheRequest = support::openBoxes().size();
+                toolkit::requestEnd();
+                boxesAfterTheRequest = support::openBoxes().size();
+            });
+            toolkit::showMessageBox(QStringLiteral("Druga wiadomość"), QStringLiteral("Kuflomat"),
+                                    toolkit::BoxIcon::Warning);
+        });
         toolkit::showMessageBox(QStringLiteral("Koniec gry"), QStringLiteral("Kuflomat"),
                                 toolkit::BoxIcon::Information);
         boxReturnedUnanswered = !support::watchdogFired();
@@ -345,7 +355,9 @@ void ApplicationTest::endRequestEndsLoopsButLeavesWindows()
     QVERIFY(boxReturnedUnanswered);
     QVERIFY(laterBoxReturnedAtOnce);
     QVERIFY(handlerFinished);
-    QVERIFY(window.isVisible());  // windows stay as they are
+    QCOMPARE(boxesBeforeTheRequest, 2);
+    QCOMPARE(boxesAfterTheRequest, 0);  // the boxes leave the screen with the request
+    QVERIFY(window.isVisible());        // the other windows stay as they are
     QVERIFY(support::openBoxes().isEmpty());
 }
 
