@@ -4,8 +4,9 @@
 #   scripts/setup.sh [SET]
 #     run        building and playing the game (make run): the compiler, Qt, libjpeg, the fonts;
 #                builds only the game
-#     test       every test (make test, make test-sanitize): also GoogleTest, Xvfb, a window
-#                manager, the validators, the fuzzers' clang, the packaging tools; builds all
+#     test       every test (make test, make test-sanitize): also GoogleTest, the test programs'
+#                linker, Xvfb, a window manager, the validators, the fuzzers' clang, the packaging
+#                tools; builds all
 #     fuzz       the libFuzzer targets (make fuzz): run + clang; builds nothing here
 #     bench      the benchmarks (make bench): test + Google Benchmark
 #     deb        the Debian package (make deb): run + debhelper and lintian; builds nothing here
@@ -25,7 +26,7 @@ run_packages=(
 fuzz_packages=(clang libclang-rt-14-dev)
 deb_packages=(build-essential debhelper dpkg-dev fakeroot lintian)
 test_packages=(
-  libgtest-dev clang-format
+  libgtest-dev clang-format lld
   xvfb xauth openbox wmctrl xdotool x11-utils dbus-daemon dbus-bin libxcb1-dev pkg-config
   at-spi2-core python3-pyatspi weston qt6-wayland
   qt6ct qt6-gtk-platformtheme  # dark desktop themes, as players choose one: tests/forms/dark_palette.cpp

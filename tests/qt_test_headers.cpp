@@ -1,0 +1,1 @@
+// The library that owns the Qt tests' shared precompiled header.
