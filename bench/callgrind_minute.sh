@@ -16,7 +16,11 @@ set -euo pipefail
 out=$1 tick=$2 box=$3
 shift 3
 here=$(cd "$(dirname "$0")" && pwd)
-faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -1)
+faketime_lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1 || true)
+if [ -z "$faketime_lib" ]; then
+  echo "callgrind_minute: libfaketime is missing (the package faketime, in scripts/setup.sh bench)" >&2
+  exit 1
+fi
 LD_PRELOAD=$faketime_lib FAKETIME_FMT=%s FAKETIME=${MINUTE_CLOCK:-1798416013} FAKETIME_DONT_FAKE_MONOTONIC=1 \
   "$here/callgrind_wakes.sh" "$out" "$tick" 16 "$@" >/dev/null
 total=0 boxes=0 first=0
