@@ -53,3 +53,4 @@ row "a quiet day-tick period (4 s, fewest of two)" "$(kilo "$quiet_bare")" "$(ki
 row "one message box, from its timer to drawn" "$(kilo "$box_plain")" "$(kilo "$box_game")" "$(ratio "$box_game" "$box_plain")" "<= 1.5 x a plain Qt box, same text"
 row "a minute, 15 periods (boxes: $boxes_game, bare $boxes_bare)" "$(mega "$minute_bare")" "$(mega "$minute_game")" "$(ratio "$minute_game" "$minute_bare")" "<= 1.5 x the bare window, same timers and boxes"
 row "the same, the first box's period left out" "$(mega "$later_bare")" "$(mega "$later_game")" "$(ratio "$later_game" "$later_bare")" "<= 1.5 x"
+echo "  (the minute: both programs' calendar clock held at second ${MINUTE_CLOCK:-1798416013}, so both show the same boxes every run)"
