@@ -100,6 +100,17 @@ function keyboardPlayer(page) {
     throw new Error(`${what}: not done after 8 tries (focus on ${seen.slice(-6).join(', ')})`);
   };
   const focused = async () => (await focusNow(page)).where;
+  // Where the focus is once the boxes that came meanwhile are closed: a box takes the focus when it
+  // comes, and gives it back where it was when it closes. Read with the box test in one step, so
+  // that a box coming after the read is seen at the next round.
+  const focusedPastBoxes = async () => {
+    for (let round = 0; round < 8; ++round) {
+      await closeBoxes();
+      const now = await focusNow(page);
+      if (!now.inBox) return now.where;
+    }
+    throw new Error(`the boxes kept coming (focus on ${seen.slice(-6).join(', ')})`);
+  };
   const tabTo = async (target) => {
     for (let i = 0; i < 40; ++i) {
       if ((await focused()) === target) return true;
@@ -107,7 +118,7 @@ function keyboardPlayer(page) {
     }
     return false;
   };
-  return { press, chord, closeBoxes, attempt, focused, tabTo, checkFocus, seen };
+  return { press, chord, closeBoxes, attempt, focused, focusedPastBoxes, tabTo, checkFocus, seen };
 }
 
 // Waits up to `ms` for `done` (in the test, not the page) to hold.
@@ -345,7 +356,7 @@ export const stories = {
   async 'a game played with keys alone'({ browser, url }) {
     const page = await openGame(browser, url, '?tempo=8');
     const player = keyboardPlayer(page);
-    const { press, chord, attempt, focused, tabTo } = player;
+    const { press, chord, attempt, focused, focusedPastBoxes, tabTo } = player;
     const fieldText = (name) => page.$eval(controlSel('MainForm', name), (el) => el.value);
     const opened = (win) => () => shownWin(page, win);
     const closed = (win) => async () => !(await shownWin(page, win));
@@ -445,7 +456,7 @@ export const stories = {
       await until(() => page.evaluate(() => window.storySpoken.some((t) => t?.startsWith('Zrobione: Reklamuj: Ulotki - 200 zł.'))));
     }, () => page.evaluate(() => window.storySpoken.some((t) => t?.startsWith('Zrobione: Reklamuj: Ulotki - 200 zł.'))));
     await attempt('Reklama closed', () => press('Escape'), closed('ReklamaForm'));
-    equal(await focused(), 'MainForm.Button1', 'Reklama gives the focus back to its button');
+    equal(await focusedPastBoxes(), 'MainForm.Button1', 'Reklama gives the focus back to its button');
 
     // Opcje through the menu: Alt+G, up to "Opcje", Enter; the slider moved, Enter for OK; the
     // focus back where the menu was entered from.
@@ -456,7 +467,7 @@ export const stories = {
       await press('Enter');
       await until(opened('OpcjeForm'));
     }, opened('OpcjeForm'));
-    equal(await focused(), 'OpcjeForm.track', 'the slider has the focus');
+    equal(await focusedPastBoxes(), 'OpcjeForm.track', 'the slider has the focus');
     await attempt('the slowest life events', async () => {
       if (!(await tabTo('OpcjeForm.track'))) return;
       await press('End');
@@ -465,7 +476,7 @@ export const stories = {
       if (!(await tabTo('OpcjeForm.track'))) return;
       await press('Enter');
     }, closed('OpcjeForm'));
-    equal(await focused(), 'MainForm.Button1', 'the focus back where the menu was entered from');
+    equal(await focusedPastBoxes(), 'MainForm.Button1', 'the focus back where the menu was entered from');
 
     // The help by F1, the About box by Alt+P and its last entry, the rival and the premises by
     // their buttons: each closes with Escape or its OK and gives the focus back.
@@ -490,7 +501,7 @@ export const stories = {
         if (!(await tabTo(`${win}.${ok}`))) return;
         await press(' ', 'Space');
       }, closed(win));
-      equal(await focused(), `MainForm.${button}`, `${win} gives the focus back to its button`);
+      equal(await focusedPastBoxes(), `MainForm.${button}`, `${win} gives the focus back to its button`);
     }
 
     // The days go by; the boxes that come are closed by keys. The tricks open on day 50.
@@ -506,8 +517,7 @@ export const stories = {
       await until(opened('TipsForm'));
     }, opened('TipsForm'));
     // A box come meanwhile, closed, gives the focus back where it was.
-    await player.closeBoxes();
-    equal(await focused(), 'TipsForm.Button1', 'the first trick has the focus');
+    equal(await focusedPastBoxes(), 'TipsForm.Button1', 'the first trick has the focus');
     // The bomb, dearer than what the shop has: its box, and the focus back on the trick.
     const noCash = 'Niestety nie masz wystarczającej ilości kasy';
     await attempt('the bomb asked for', async () => {
@@ -517,7 +527,7 @@ export const stories = {
       if ((await focusNow(page)).inBox) await press('Enter', 'Enter on its box');
     }, async () => (await focused()) === 'TipsForm.Button4');
     await attempt('Sztuczki closed', () => press('Escape'), closed('TipsForm'));
-    equal(await focused(), 'MainForm.Button4', 'Sztuczki gives the focus back to its button');
+    equal(await focusedPastBoxes(), 'MainForm.Button4', 'Sztuczki gives the focus back to its button');
 
     // The end: Alt+G and Zakończ's letter, and the link to a new game has the focus.
     await attempt('the end', async () => {
