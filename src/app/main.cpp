@@ -16,5 +16,7 @@ int main(int argc, char** argv)
     toolkit::Application app(argc, argv);
     if (const std::optional<int> exitCode = startup::rejectUnknownArguments(argc, argv))
         return *exitCode;
-    return runGame(app);
+    const int exitCode = runGame(app);
+    toolkit::endBeforeTheWaylandTeardown(exitCode);
+    return exitCode;
 }

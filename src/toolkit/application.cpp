@@ -12,6 +12,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -207,6 +209,18 @@ void watchDecimalSeparator(std::function<void(const QString&)> onChange)
     if (!app)
         return;
     app->installEventFilter(new LocaleWatcher(std::move(onChange), app));
+}
+
+// Destroying the application joins the Wayland client's event thread, which may wait in
+// wl_display_read_events() for a read that the main thread prepared and will never finish: both
+// wait for ever (seen about once in a few hundred exits on a loaded machine). Nothing of that
+// teardown is needed once the program's own objects are gone and its output is written.
+void endBeforeTheWaylandTeardown(int exitCode)
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return;
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }
 
 }  // namespace toolkit

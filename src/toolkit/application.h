@@ -42,6 +42,11 @@ void requestEnd();
 // Whether the end has been requested.
 bool endRequested();
 
+// Called once the program's own work is done, with its exit code: on Wayland the process ends
+// here, its output flushed, without the platform's teardown (Qt 6.4's Wayland client can hang for
+// good in it); elsewhere it returns and the application is destroyed as usual.
+void endBeforeTheWaylandTeardown(int exitCode);
+
 // The system's default sound.
 void beep();
 

@@ -2,6 +2,7 @@
 // Wayland compositor): each window's transient parent is the main window's, while a box still
 // belongs to no window. Run on Wayland under a headless weston (transient_on_wayland.sh).
 
+#include "application.h"
 #include "dialog.h"
 #include "message_box.h"
 
@@ -73,5 +74,15 @@ private slots:
     }
 };
 
-QTEST_MAIN(TransientTest)
+// As the game's own main: the test's verdict is out before the application is destroyed, so that
+// Qt's Wayland teardown cannot hold the process.
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);  // as QTEST_MAIN does
+    TransientTest test;
+    const int failures = QTest::qExec(&test, argc, argv);
+    toolkit::endBeforeTheWaylandTeardown(failures);
+    return failures;
+}
 #include "toolkit_transient_test.moc"
